@@ -1,0 +1,176 @@
+#include "state/input_readers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+struct Parse_Case {
+  std::string text;
+  std::string rewritten;
+  double value;
+};
+
+class Parse_Value_Table : public ::testing::TestWithParam<Parse_Case> {};
+
+TEST_P(Parse_Value_Table, RewritesAndReads) {
+  const Parse_Case& c = GetParam();
+  std::string text = c.text;
+  const double value = Parse_Value(text);
+  EXPECT_EQ(text, c.rewritten) << "input [" << c.text << "]";
+  EXPECT_DOUBLE_EQ(value, c.value) << "input [" << c.text << "]";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Syntax, Parse_Value_Table, ::testing::Values(
+  Parse_Case{"-1.0",       "-1.00",   -1},
+  Parse_Case{"-20",        "-20.00",  -20},
+  Parse_Case{"-20.00",     "-20.00",  -20},
+  Parse_Case{"1,5",        "1.50",    1.5},
+  Parse_Case{"50",         "50.00",   50},
+  Parse_Case{"+7",         "7.00",    7},
+  Parse_Case{"  2",        "2.00",    2},
+  Parse_Case{"\t 2",       "2.00",    2},
+  Parse_Case{".5",         "0.50",    0.5},
+  Parse_Case{"5.",         "5.00",    5},
+  Parse_Case{"2.5e2",      "250.00",  250},
+  Parse_Case{"2.5E-1",     "0.25",    0.25},
+  Parse_Case{"1e+2",       "100.00",  100},
+  Parse_Case{"0.126",      "0.13",    0.126},
+  Parse_Case{"-0.126",     "-0.13",   -0.126},
+  Parse_Case{"0.124",      "0.12",    0.124},
+  Parse_Case{"9.996",      "10.00",   9.996},
+  Parse_Case{"2.005",      "2.00",    2.005},
+  Parse_Case{"-0.001",     "-0.00",   -0.001},
+  Parse_Case{"0.001",      "0.00",    0.001},
+  Parse_Case{"0",          "0.00",    0},
+  Parse_Case{"10.000",     "10.00",   10},
+  Parse_Case{"2.0",        "2.00",    2},
+  Parse_Case{"1e-400",     "0.00",    0},
+  Parse_Case{"",           "???",     0},
+  Parse_Case{"1.5 ",       "???",     0},
+  Parse_Case{"1,000.5",    "???",     0},
+  Parse_Case{"1,,5",       "???",     0},
+  Parse_Case{"-",          "???",     0},
+  Parse_Case{".",          "???",     0},
+  Parse_Case{"+-1",        "???",     0},
+  Parse_Case{"1e",         "???",     0},
+  Parse_Case{"1e+",        "???",     0},
+  Parse_Case{"e5",         "???",     0},
+  Parse_Case{"???",        "???",     0},
+  Parse_Case{"inf",        "???",     0},
+  Parse_Case{"nan",        "???",     0},
+  Parse_Case{"0x10",       "???",     0},
+  Parse_Case{"1e400",      "???",     0},
+  Parse_Case{"-1e400",     "???",     0},
+  Parse_Case{"1e99999999999", "???",  0},
+  Parse_Case{"\n1",        "???",     0}
+));
+// clang-format on
+
+TEST(Parse_Value, NegativeZeroKeepsItsSign) {
+  for (const char* typed : {"-0", "-0.0", "-1e-400"}) {
+    std::string text = typed;
+    const double value = Parse_Value(text);
+    EXPECT_EQ(text, "-0.00") << typed;
+    EXPECT_EQ(value, 0.0);
+    EXPECT_TRUE(std::signbit(value)) << typed;
+  }
+}
+
+TEST(Parse_Value, LengthLimitIs255Bytes) {
+  std::string fits = std::string(254, ' ') + "5";
+  EXPECT_EQ(Parse_Value(fits), 5);
+  EXPECT_EQ(fits, "5.00");
+  std::string too_long = std::string(256, ' ') + "5";
+  EXPECT_EQ(Parse_Value(too_long), 0);
+  EXPECT_EQ(too_long, "???");
+}
+
+TEST(Parse_Value, NormalFormIsAFixedPoint) {
+  for (const char* typed : {"-1.0", "0.126", "-0.001", "123456.789", "1e20", "1e300", "-1.7e308", "???"}) {
+    std::string text = typed;
+    const double first = Parse_Value(text);
+    const std::string once = text;
+    const double again = Parse_Value(text);
+    EXPECT_EQ(text, once) << typed;
+    EXPECT_TRUE(std::isfinite(again));
+    if (once != "???") {
+      // Rereading gives the value of the rewritten text, at most half a hundredth away.
+      EXPECT_LE(std::fabs(again - first), std::fmax(0.005, std::fabs(first) * 1e-15)) << typed;
+    }
+  }
+}
+
+TEST(Read_Options, CodesFollowTheButtons) {
+  DesignState state;
+  Option_States buttons;
+  Read_Options(state, buttons);
+  EXPECT_EQ(state.Filter_Type, 'P');
+  EXPECT_EQ(state.Filter_Kind, 'D');
+  EXPECT_EQ(state.Approximation, 'C');
+  EXPECT_EQ(state.Layout, 'P');
+
+  buttons = {false, false, false, true, false, false, false};
+  Read_Options(state, buttons);
+  EXPECT_EQ(state.Filter_Type, 'A');
+  EXPECT_EQ(state.Filter_Kind, 'P');
+  EXPECT_EQ(state.Approximation, 'B');
+  EXPECT_EQ(state.Layout, 'T');
+
+  // No kind checked: the kind stays, the other codes are set.
+  buttons = {true, false, false, false, false, true, true};
+  Read_Options(state, buttons);
+  EXPECT_EQ(state.Filter_Kind, 'P');
+  EXPECT_EQ(state.Filter_Type, 'P');
+  EXPECT_EQ(state.Approximation, 'C');
+
+  // Several kinds checked: the last in the order D, H, P, Z wins.
+  buttons = {true, true, true, false, true, true, true};
+  Read_Options(state, buttons);
+  EXPECT_EQ(state.Filter_Kind, 'Z');
+}
+
+TEST(Count_Sections, SectionsAndEdits) {
+  struct Row {
+    int n, sections;
+    bool hodn2, hodn3;
+  };
+  // clang-format off
+  for (const Row& r : {Row{2, 1, false, false}, Row{3, 1, false, false}, Row{4, 2, true, false},
+                       Row{5, 2, true, false},  Row{6, 3, true, true}}) {
+    // clang-format on
+    const Section_Count count = Count_Sections(r.n);
+    EXPECT_EQ(count.Sections, r.sections) << r.n;
+    EXPECT_TRUE(count.Sets_Edits);
+    EXPECT_EQ(count.Edit_Hodn2_Enabled, r.hodn2) << r.n;
+    EXPECT_EQ(count.Edit_Hodn3_Enabled, r.hodn3) << r.n;
+  }
+  EXPECT_FALSE(Count_Sections(7).Sets_Edits);
+  EXPECT_FALSE(Count_Sections(1).Sets_Edits);
+}
+
+TEST(Form_Unit_Init, StartValues) {
+  DesignState state;
+  state.Pic_Counter = 7;
+  state.F1_Text = "x";
+  Form_Unit_Init(state);
+  EXPECT_EQ(state.B_Max_Text, "-1.0");
+  EXPECT_EQ(state.B_Min_Text, "-20");
+  EXPECT_EQ(state.F1_Text, "1.00");
+  EXPECT_EQ(state.F2_Text, "2.00");
+  EXPECT_EQ(state.F3_Text, "3.00");
+  EXPECT_EQ(state.F4_Text, "4.00");
+  EXPECT_EQ(state.Freq_Unit, "kHz");
+  EXPECT_EQ(state.Cap_Unit, "");
+  EXPECT_EQ(state.Pic_Counter, 0);
+  EXPECT_EQ(state.Pic_Prefix, "tol_sch-");
+  EXPECT_EQ(state.Last_Action, 'K');
+  EXPECT_EQ(state.Filter_Type, 0);
+  EXPECT_EQ(state.Proto_G.size(), 15u);
+  EXPECT_EQ(state.Jacobian.size(), 15u);
+}
+
+}  // namespace
