@@ -1,0 +1,324 @@
+#include "render/surface.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "render/pixel_helpers.h"
+#include "render/recording_painter.h"
+
+namespace {
+
+TEST(Surface_State, StartsWithBlackThinPenWhiteSolidBrushAndWhiteRaster) {
+  Surface surface;
+  EXPECT_EQ(surface.Width(), 628);
+  EXPECT_EQ(surface.Height(), 178);
+  EXPECT_EQ(surface.Pen.Color, Colour_Black);
+  EXPECT_EQ(surface.Pen.Width, 1);
+  EXPECT_EQ(surface.Brush.Color, Colour_White);
+  EXPECT_EQ(surface.Brush.Style, Brush_Style::Solid);
+  EXPECT_TRUE(Painted(surface).empty());
+}
+
+TEST(Surface_State, HoldsTheColoursExactlyAndClipsOutsideTheRaster) {
+  Surface surface;
+  const std::vector<Colour> colours = {Colour_Black, Colour_Red, Colour_Yellow, Colour_Pink, 0x123456};
+  for (int i = 0; i < static_cast<int>(colours.size()); ++i) surface.Set_Pixel(i, 0, colours[i]);
+  for (int i = 0; i < static_cast<int>(colours.size()); ++i) EXPECT_EQ(surface.Pixel(i, 0), colours[i]);
+
+  surface.Set_Pixel(-1, 0, Colour_Red);
+  surface.Set_Pixel(628, 5, Colour_Red);
+  surface.Set_Pixel(5, 178, Colour_Red);
+  EXPECT_EQ(Painted(surface).size(), colours.size());
+  EXPECT_EQ(surface.Pixel(-1, 0), Colour_White);
+  EXPECT_EQ(surface.Pixel(627, 177), Colour_White);
+}
+
+TEST(Surface_State, OperationsLeaveTheDrawingStateAsSet) {
+  Surface surface;
+  surface.Pen = {Colour_Red, 3};
+  surface.Brush = {Colour_Yellow, Brush_Style::Clear};
+  surface.Line(0, 0, 20, 20);
+  surface.Rectangle(5, 5, 30, 30);
+  surface.Ellipse(5, 5, 30, 30);
+  surface.Arc(5, 5, 30, 30, 30, 17, 5, 17);
+  surface.TextOut(1, 1, "x");
+  EXPECT_EQ(surface.Pen.Color, Colour_Red);
+  EXPECT_EQ(surface.Pen.Width, 3);
+  EXPECT_EQ(surface.Brush.Color, Colour_Yellow);
+  EXPECT_EQ(surface.Brush.Style, Brush_Style::Clear);
+}
+
+// ---- Line ----
+
+struct Line_Case {
+  const char* name;
+  int width;
+  int x1, y1, x2, y2;
+  Pixel_Set expected;
+};
+
+class Surface_Line : public ::testing::TestWithParam<Line_Case> {};
+
+TEST_P(Surface_Line, PaintsExactlyTheExpectedPixels) {
+  const Line_Case& c = GetParam();
+  Surface surface;
+  surface.Pen.Width = c.width;
+  surface.Line(c.x1, c.y1, c.x2, c.y2);
+  EXPECT_EQ(Pixels_Of(surface, Colour_Black), c.expected);
+}
+
+// Width 1: start painted, end left out, nearest pixel on the shorter axis
+// (y = x/3 for the sloped case: 0, .33, .67, 1, 1.33, 1.67 rounds to 0 0 1 1 1 2).
+// Width >= 2: centres inside the band [start, end] x [y - w/2, y + w/2], where a
+// centre on the top or left side counts and one on the bottom or right does not.
+// The diagonal band of width 2 from (0,0) to (4,4): 0 <= x + y < 8 and |x - y| <= 1.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, Surface_Line, ::testing::Values(
+    Line_Case{"HorizontalRight",  1, 10, 5, 20, 5,  Block(10, 19, 5, 5)},
+    Line_Case{"HorizontalLeft",   1, 20, 5, 10, 5,  Block(11, 20, 5, 5)},
+    Line_Case{"VerticalDown",     1, 7, 30, 7, 40,  Block(7, 7, 30, 39)},
+    Line_Case{"VerticalUp",       1, 7, 40, 7, 30,  Block(7, 7, 31, 40)},
+    Line_Case{"Diagonal",         1, 0, 0, 5, 5,    {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}}},
+    Line_Case{"SlopedShallow",    1, 0, 0, 6, 2,    {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 2}}},
+    Line_Case{"SlopedBackwards",  1, 6, 2, 0, 0,    {{6, 2}, {5, 2}, {4, 1}, {3, 1}, {2, 1}, {1, 0}}},
+    Line_Case{"SlopedSteep",      1, 0, 0, 2, 6,    {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 5}}},
+    Line_Case{"ZeroLength",       1, 9, 9, 9, 9,    {}},
+    Line_Case{"ClippedLeft",      1, -5, 3, 5, 3,   Block(0, 4, 3, 3)},
+    Line_Case{"FarBeyondRaster",  1, -1000000000, 10, 2000000000, 10, Block(0, 627, 10, 10)},
+    Line_Case{"W2HorizontalRight", 2, 10, 20, 30, 20, Block(10, 29, 19, 20)},
+    Line_Case{"W2HorizontalLeft",  2, 30, 20, 10, 20, Block(10, 29, 19, 20)},
+    Line_Case{"W3HorizontalRight", 3, 10, 20, 30, 20, Block(10, 29, 19, 21)},
+    Line_Case{"W3HorizontalLeft",  3, 30, 20, 10, 20, Block(10, 29, 19, 21)},
+    Line_Case{"W4Horizontal",      4, 10, 20, 30, 20, Block(10, 29, 18, 21)},
+    Line_Case{"W2VerticalDown",    2, 40, 10, 40, 30, Block(39, 40, 10, 29)},
+    Line_Case{"W2VerticalUp",      2, 40, 30, 40, 10, Block(39, 40, 10, 29)},
+    Line_Case{"W3VerticalUp",      3, 40, 30, 40, 10, Block(39, 41, 10, 29)},
+    Line_Case{"W2ZeroLength",      2, 9, 9, 9, 9,     {}},
+    Line_Case{"W3ClippedTop",      3, 10, 0, 20, 0,   Block(10, 19, 0, 1)},
+    Line_Case{"W2Diagonal",        2, 0, 0, 4, 4,
+              {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}, {2, 2}, {3, 2}, {2, 3}, {3, 3}, {4, 3}, {3, 4}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// ---- Rectangle ----
+
+struct Rect_Case {
+  const char* name;
+  int x1, y1, x2, y2;
+};
+
+class Surface_Rectangle_Corners : public ::testing::TestWithParam<Rect_Case> {};
+
+TEST_P(Surface_Rectangle_Corners, AnyCornerOrderGivesColumns60To109Rows20To99) {
+  const Rect_Case& c = GetParam();
+  Surface surface;
+  surface.Pen.Color = Colour_Red;
+  surface.Brush.Color = Colour_Yellow;
+  surface.Rectangle(c.x1, c.y1, c.x2, c.y2);
+  const Pixel_Set inside = Block(61, 108, 21, 98);
+  EXPECT_EQ(Pixels_Of(surface, Colour_Yellow), inside);
+  EXPECT_EQ(Pixels_Of(surface, Colour_Red), Minus(Block(60, 109, 20, 99), inside));
+  EXPECT_EQ(Painted(surface), Block(60, 109, 20, 99));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, Surface_Rectangle_Corners, ::testing::Values(
+    Rect_Case{"TopLeftFirst",     60, 20, 110, 100},
+    Rect_Case{"BottomRightFirst", 110, 100, 60, 20},
+    Rect_Case{"BottomLeftFirst",  60, 100, 110, 20},
+    Rect_Case{"TopRightFirst",    110, 20, 60, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(Surface_Rectangle, WidePensPaintTheBandAroundTheBorderPath) {
+  // Path through centres (10,10)..(19,15). Width 2: columns 9,10,18,19 and rows
+  // 9,10,14,15; width 3 reaches one further out and one further in.
+  struct Row {
+    int width;
+    Pixel_Set outline;
+    Pixel_Set inside;
+  };
+  // clang-format off
+  const std::vector<Row> rows = {
+      {2, Minus(Block(9, 19, 9, 15), Block(11, 17, 11, 13)), Block(11, 17, 11, 13)},
+      {3, Minus(Block(9, 20, 9, 16), Block(12, 17, 12, 13)), Block(12, 17, 12, 13)},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.width);
+    Surface surface;
+    surface.Pen = {Colour_Red, row.width};
+    surface.Brush.Color = Colour_Yellow;
+    surface.Rectangle(10, 10, 20, 16);
+    EXPECT_EQ(Pixels_Of(surface, Colour_Red), row.outline);
+    EXPECT_EQ(Pixels_Of(surface, Colour_Yellow), row.inside);
+  }
+}
+
+TEST(Surface_Rectangle, ClearBrushLeavesTheInsideAlone) {
+  Surface surface;
+  surface.Set_Pixel(15, 12, Colour_Red);
+  surface.Brush = {Colour_Yellow, Brush_Style::Clear};
+  surface.Rectangle(10, 10, 20, 16);
+  EXPECT_EQ(surface.Pixel(15, 12), Colour_Red);
+  EXPECT_TRUE(Pixels_Of(surface, Colour_Yellow).empty());
+}
+
+TEST(Surface_Rectangle, WholeRasterBoxReachesTheLastColumnAndRow) {
+  Surface surface;
+  surface.Pen.Color = Colour_Red;
+  surface.Brush.Color = Colour_Yellow;
+  surface.Rectangle(0, 0, 628, 178);
+  EXPECT_EQ(surface.Pixel(627, 177), Colour_Red);
+  EXPECT_EQ(surface.Pixel(627, 0), Colour_Red);
+  EXPECT_EQ(surface.Pixel(0, 177), Colour_Red);
+  EXPECT_EQ(Pixels_Of(surface, Colour_Yellow), Block(1, 626, 1, 176));
+}
+
+// ---- Ellipse and Arc ----
+
+Pixel_Set Filter(const Pixel_Set& set, bool (*keep)(int x, int y)) {
+  Pixel_Set out;
+  for (const auto& [x, y] : set)
+    if (keep(x, y)) out.insert({x, y});
+  return out;
+}
+
+TEST(Surface_Ellipse, CircleOutlineIsTheRingOfRadius5) {
+  Surface surface;
+  surface.Brush.Style = Brush_Style::Clear;
+  surface.Ellipse(0, 0, 10, 10);
+  const Pixel_Set ring = Ring_Radius_5(5, 5);
+  ASSERT_EQ(ring.size(), 28u);
+  EXPECT_EQ(Painted(surface), ring);
+}
+
+TEST(Surface_Ellipse, SmallDiscHasRingOutlineAndFilledCentre) {
+  // Radius 2 about (10, 10): ring through (8,10), (12,10), (10,8), (10,12);
+  // the centres with dx^2 + dy^2 < 4 are the 3 x 3 block inside it.
+  Surface surface;
+  surface.Pen.Color = Colour_Red;
+  surface.Brush.Color = Colour_Black;
+  surface.Ellipse(12, 12, 8, 8);
+  EXPECT_EQ(Pixels_Of(surface, Colour_Black), Block(9, 11, 9, 11));
+  EXPECT_EQ(Pixels_Of(surface, Colour_Red), Minus(Block(8, 12, 8, 12), Union({Block(9, 11, 9, 11),
+                                                                             {{8, 8}, {12, 8}, {8, 12}, {12, 12}}})));
+}
+
+struct Box_Case {
+  int x1, y1, x2, y2;
+};
+
+class Surface_Ellipse_Outline : public ::testing::TestWithParam<Box_Case> {};
+
+// Connected in the 8-neighbour sense, through the four points where the box
+// sides touch the curve, and within the box.
+TEST_P(Surface_Ellipse_Outline, IsOneConnectedRingThroughTheFourSides) {
+  const Box_Case& c = GetParam();
+  Surface surface;
+  surface.Brush.Style = Brush_Style::Clear;
+  surface.Ellipse(c.x1, c.y1, c.x2, c.y2);
+  const Pixel_Set ring = Painted(surface);
+  ASSERT_FALSE(ring.empty());
+  for (const auto& [x, y] : ring) {
+    EXPECT_GE(x, c.x1);
+    EXPECT_LE(x, c.x2);
+    EXPECT_GE(y, c.y1);
+    EXPECT_LE(y, c.y2);
+  }
+  // Each box side is touched; for an odd side length the touching point lies
+  // between two centres, so one of the two is painted.
+  const int mx = (c.x1 + c.x2) / 2, my = (c.y1 + c.y2) / 2;
+  const int mx2 = (c.x1 + c.x2 + 1) / 2, my2 = (c.y1 + c.y2 + 1) / 2;
+  EXPECT_TRUE(ring.count({c.x1, my}) || ring.count({c.x1, my2}));
+  EXPECT_TRUE(ring.count({c.x2, my}) || ring.count({c.x2, my2}));
+  EXPECT_TRUE(ring.count({mx, c.y1}) || ring.count({mx2, c.y1}));
+  EXPECT_TRUE(ring.count({mx, c.y2}) || ring.count({mx2, c.y2}));
+
+  Pixel_Set seen = {*ring.begin()};
+  std::deque<std::pair<int, int>> queue = {*ring.begin()};
+  while (!queue.empty()) {
+    const auto [x, y] = queue.front();
+    queue.pop_front();
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (ring.count({x + dx, y + dy}) && seen.insert({x + dx, y + dy}).second) queue.push_back({x + dx, y + dy});
+  }
+  EXPECT_EQ(seen.size(), ring.size());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Boxes, Surface_Ellipse_Outline, ::testing::Values(
+    Box_Case{0, 0, 10, 10}, Box_Case{8, 8, 12, 12}, Box_Case{10, 10, 70, 30}, Box_Case{10, 10, 71, 31},
+    Box_Case{10, 10, 13, 90}, Box_Case{5, 5, 205, 7}, Box_Case{20, 20, 23, 23}, Box_Case{30, 30, 31, 40}));
+// clang-format on
+
+struct Arc_Case {
+  const char* name;
+  int sx, sy, ex, ey;
+  bool (*keep)(int x, int y);
+};
+
+class Surface_Arc : public ::testing::TestWithParam<Arc_Case> {};
+
+// The pieces of the radius-5 ring about (5, 5) whose direction lies within the
+// sweep, both end pixels included. Start and end points give directions only.
+TEST_P(Surface_Arc, PaintsThePieceOfTheRingWithinTheSweep) {
+  const Arc_Case& c = GetParam();
+  Surface surface;
+  surface.Brush.Color = Colour_Black;  // never used by an arc
+  surface.Pen.Color = Colour_Red;
+  surface.Arc(0, 0, 10, 10, c.sx, c.sy, c.ex, c.ey);
+  EXPECT_EQ(Painted(surface), Filter(Ring_Radius_5(5, 5), c.keep));
+  EXPECT_TRUE(Pixels_Of(surface, Colour_Black).empty());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, Surface_Arc, ::testing::Values(
+    Arc_Case{"UpperHalf",           10, 5, 0, 5,    [](int, int y) { return y <= 5; }},
+    Arc_Case{"LowerHalf",           0, 5, 10, 5,    [](int, int y) { return y >= 5; }},
+    Arc_Case{"RightHalf",           5, 10, 5, 0,    [](int x, int) { return x >= 5; }},
+    Arc_Case{"LeftHalf",            5, 0, 5, 10,    [](int x, int) { return x <= 5; }},
+    Arc_Case{"FarDirectionPoints",  500, 5, -300, 5, [](int, int y) { return y <= 5; }},
+    Arc_Case{"UpperRightQuarter",   10, 5, 5, 0,    [](int x, int y) { return x >= 5 && y <= 5; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// ---- Text and refresh ----
+
+TEST(Surface_Text, HandsTheBytesToThePainterAndIgnoresTheBrush) {
+  Surface surface;
+  Recording_Painter painter;
+  painter.marker = Colour_Black;
+  surface.Set_Text_Painter(&painter);
+  surface.Brush = {Colour_Yellow, Brush_Style::Solid};
+  surface.Pen.Color = Colour_Red;
+  surface.Set_Pixel(53, 60, Colour_Red);
+  surface.TextOut(50, 60, "k\xCE\xA9");  // "kΩ", three bytes
+  ASSERT_EQ(painter.calls.size(), 1u);
+  EXPECT_EQ(painter.calls[0], (Text_Call{50, 60, "k\xCE\xA9"}));
+  EXPECT_EQ(Pixels_Of(surface, Colour_Black), Block(50, 52, 60, 60));
+  EXPECT_EQ(surface.Pixel(53, 60), Colour_Red);
+  EXPECT_TRUE(Pixels_Of(surface, Colour_Yellow).empty());
+}
+
+TEST(Surface_Text, WithoutPainterNothingChanges) {
+  Surface surface;
+  surface.TextOut(5, 5, "abc");
+  EXPECT_TRUE(Painted(surface).empty());
+}
+
+TEST(Surface_Refresh, CallsTheHandlerOnceEachTime) {
+  Surface surface;
+  surface.Refresh();  // no handler: nothing to do
+  int calls = 0;
+  surface.Set_Refresh_Handler([&] { ++calls; });
+  surface.Refresh();
+  surface.Refresh();
+  EXPECT_EQ(calls, 2);
+}
+
+}  // namespace
