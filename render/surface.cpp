@@ -83,17 +83,35 @@ I64 Nearest_Crossing(I64 sum, int sign, I64 q, I64 s, I64 p) {
   return -Floor_Div(-sum + 1 + fv, 2);
 }
 
+// The raster part of a box grown by the pen width: all an outline can reach.
+struct Scan {
+  int x_lo, x_hi, y_lo, y_hi;
+};
+
+Scan Scan_Of(const Box& box, I64 w, int width, int height) {
+  return {static_cast<int>(std::max<I64>(box.left - w, 0)), static_cast<int>(std::min<I64>(box.right + w, width - 1)),
+          static_cast<int>(std::max<I64>(box.top - w, 0)), static_cast<int>(std::min<I64>(box.bottom + w, height - 1))};
+}
+
+// A set of pixels within one scan region, so that a small symbol costs only
+// its own box and not the whole picture.
 class Pixel_Mask {
  public:
-  Pixel_Mask(int width, int height) : width_(width), height_(height), bits_(static_cast<size_t>(width) * height) {}
+  explicit Pixel_Mask(const Scan& scan)
+      : scan_(scan),
+        columns_(std::max(scan.x_hi - scan.x_lo + 1, 0)),
+        bits_(static_cast<size_t>(columns_) * std::max(scan.y_hi - scan.y_lo + 1, 0)) {}
   void Add(I64 x, I64 y) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    bits_[static_cast<size_t>(y) * width_ + x] = true;
+    if (x < scan_.x_lo || y < scan_.y_lo || x > scan_.x_hi || y > scan_.y_hi) return;
+    bits_[static_cast<size_t>(y - scan_.y_lo) * columns_ + static_cast<size_t>(x - scan_.x_lo)] = true;
   }
-  bool Has(int x, int y) const { return bits_[static_cast<size_t>(y) * width_ + x]; }
+  bool Has(int x, int y) const {
+    return bits_[static_cast<size_t>(y - scan_.y_lo) * columns_ + static_cast<size_t>(x - scan_.x_lo)];
+  }
 
  private:
-  int width_, height_;
+  Scan scan_;
+  int columns_;
   std::vector<bool> bits_;
 };
 
@@ -128,7 +146,7 @@ void Add_Thin_Outline(Pixel_Mask& mask, const Ellipse_Frame& f, int width, int h
 // the ellipses whose half axes are w/2 longer and w/2 shorter, together with
 // the thin ring so that very flat ellipses stay connected.
 Pixel_Mask Ellipse_Outline(const Box& box, int pen_width, int width, int height) {
-  Pixel_Mask mask(width, height);
+  Pixel_Mask mask(Scan_Of(box, pen_width, width, height));
   const Ellipse_Frame f = Frame_Of(box);
   Add_Thin_Outline(mask, f, width, height);
   if (pen_width >= 2) {
@@ -143,16 +161,6 @@ Pixel_Mask Ellipse_Outline(const Box& box, int pen_width, int width, int height)
     }
   }
   return mask;
-}
-
-// The raster part of a box grown by the pen width: all an outline can reach.
-struct Scan {
-  int x_lo, x_hi, y_lo, y_hi;
-};
-
-Scan Scan_Of(const Box& box, I64 w, int width, int height) {
-  return {static_cast<int>(std::max<I64>(box.left - w, 0)), static_cast<int>(std::min<I64>(box.right + w, width - 1)),
-          static_cast<int>(std::max<I64>(box.top - w, 0)), static_cast<int>(std::min<I64>(box.bottom + w, height - 1))};
 }
 
 // Direction of a point seen from a centre, in degrees counter-clockwise as on
