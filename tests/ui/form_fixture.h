@@ -1,0 +1,47 @@
+#pragma once
+// A fresh main window per test, driven by keys and clicks as a user would.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "colours.h"
+#include "memo_lines.h"
+#include "tform1.h"
+
+class Form_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<TForm1>();
+    // A failed save is recorded instead of asking in a message box.
+    form->Set_Save_Error_Reporter([this](const QString& message) {
+      reports.push_back(message.toStdString());
+      return go_on_after_failed_save;
+    });
+    form->show();
+  }
+
+  // Replaces the edit's text by typing, as a user does: select all, then the keys.
+  static void Type(QLineEdit* edit, const char* keys) {
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, keys);
+  }
+
+  static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  std::vector<std::string> Memo() const { return Memo_Lines(*form->Memo1); }
+
+  static bool Pink(const QWidget* widget) { return Base_Colour(widget) == Colour_Pink; }
+
+  std::unique_ptr<TForm1> form;
+  std::vector<std::string> reports;
+  bool go_on_after_failed_save = true;
+};

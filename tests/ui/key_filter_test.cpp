@@ -1,0 +1,160 @@
+// The key handler of the twelve edits: every key withdraws a passed check,
+// only the characters of a number get in, Enter reads the tolerance inputs.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QSpinBox>
+
+#include "form_fixture.h"
+
+namespace {
+
+class Key_Filter : public Form_Test {
+ protected:
+  // START enabled and the memo shown: the state a key has to end.
+  void Passed_Check_With_Memo_Shown() {
+    form->Edit_f1->setText(QStringLiteral("1"));
+    Click(form->BitBtn_Kontrola);
+    ASSERT_TRUE(form->BitBtn_Start->isEnabled());
+    form->Memo1->show();
+  }
+
+  std::vector<QLineEdit*> Edits() const {
+    return {form->Edit_bmax, form->Edit_bmin, form->Edit_f1,    form->Edit_f2,    form->Edit_f3,    form->Edit_f4,
+            form->Edit_Rzdr, form->Edit_Rzat, form->Edit_Hodn1, form->Edit_Hodn2, form->Edit_Hodn3, form->Edit_Zesil};
+  }
+};
+
+TEST_F(Key_Filter, OnlyTheCharactersOfANumberGetIn) {
+  struct Case {
+    char key;
+    bool inserted;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {'0', true}, {'5', true}, {'9', true}, {',', true}, {'.', true}, {'-', true},
+      {'+', false}, {'e', false}, {'E', false}, {'a', false}, {' ', false}, {'/', false},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    Passed_Check_With_Memo_Shown();
+    form->Edit_f1->setText(QStringLiteral("1"));
+    QTest::keyClick(form->Edit_f1, c.key);
+    EXPECT_EQ(form->Edit_f1->text().toStdString(), c.inserted ? std::string("1") + c.key : "1") << c.key;
+    // Let through or not, the key ends the passed check.
+    EXPECT_FALSE(form->BitBtn_Start->isEnabled()) << c.key;
+    EXPECT_FALSE(form->Memo1->isVisible()) << c.key;
+  }
+}
+
+TEST_F(Key_Filter, EveryOneOfTheTwelveEditsWithdrawsTheCheck) {
+  Click(form->RadioButton_Akt);  // the active panel's edits in use as well
+  for (QLineEdit* edit : Edits()) {
+    Passed_Check_With_Memo_Shown();
+    edit->setEnabled(true);
+    QTest::keyClick(edit, Qt::Key_X);
+    EXPECT_FALSE(form->BitBtn_Start->isEnabled()) << edit->objectName().toStdString();
+    EXPECT_FALSE(form->Memo1->isVisible()) << edit->objectName().toStdString();
+  }
+}
+
+TEST_F(Key_Filter, NonAsciiCharactersAreDropped) {
+  form->Edit_f1->setText(QStringLiteral("1"));
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("ř"));
+  QApplication::sendEvent(form->Edit_f1, &key);
+  EXPECT_EQ(form->Edit_f1->text().toStdString(), "1");
+}
+
+TEST_F(Key_Filter, EditingKeysKeepWorkingAndStillWithdrawTheCheck) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    const char* typed_after;
+    const char* expected;
+  };
+  // The edit holds "12.5" with the cursor at its end.
+  // clang-format off
+  const std::vector<Case> cases = {
+      {"Backspace",     {{Qt::Key_Backspace, Qt::NoModifier}},                                  "",  "12."},
+      {"Left, Delete",  {{Qt::Key_Left, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier}},     "",  "12."},
+      {"Home, type",    {{Qt::Key_Home, Qt::NoModifier}},                                       "-", "-12.5"},
+      {"End, type",     {{Qt::Key_Home, Qt::NoModifier}, {Qt::Key_End, Qt::NoModifier}},        "0", "12.50"},
+      {"Select all",    {{Qt::Key_A, Qt::ControlModifier}},                                     "7", "7"},
+      {"Cut, paste",    {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_X, Qt::ControlModifier},
+                         {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier}},   "",  "12.512.5"},
+      {"Copy, Shift+Insert", {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier},
+                         {Qt::Key_End, Qt::NoModifier}, {Qt::Key_Insert, Qt::ShiftModifier}},   "",  "12.512.5"},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    Passed_Check_With_Memo_Shown();
+    form->Edit_f1->setText(QStringLiteral("12.5"));
+    form->Edit_f1->end(false);
+    for (const auto& [key, modifiers] : c.keys) QTest::keyClick(form->Edit_f1, key, modifiers);
+    QTest::keyClicks(form->Edit_f1, c.typed_after);
+    EXPECT_EQ(form->Edit_f1->text().toStdString(), c.expected) << c.name;
+    EXPECT_FALSE(form->BitBtn_Start->isEnabled()) << c.name;
+    EXPECT_FALSE(form->Memo1->isVisible()) << c.name;
+  }
+}
+
+TEST_F(Key_Filter, TabMovesOnWithoutWithdrawingTheCheck) {
+  Click(form->BitBtn_Kontrola);
+  form->Edit_f1->setFocus();
+  QTest::keyClick(form->Edit_f1, Qt::Key_Tab);
+  EXPECT_TRUE(form->BitBtn_Start->isEnabled());
+}
+
+TEST_F(Key_Filter, PastedTextIsReadByTheFullNumberSyntax) {
+  QApplication::clipboard()->setText(QStringLiteral("+2.5e2"));
+  QTest::keyClick(form->Edit_f2, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(form->Edit_f2, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(form->Edit_f2->text().toStdString(), "+2.5e2");
+  QTest::keyClick(form->Edit_f2, Qt::Key_Return);
+  EXPECT_EQ(form->State().F2, 250);
+  EXPECT_EQ(form->State().F2_Text, "250.00");
+  EXPECT_EQ(form->Edit_f2->text().toStdString(), "+2.5e2");
+}
+
+TEST_F(Key_Filter, EnterInAnyEditReadsTheSevenEditsAndKeepsTheirTexts) {
+  Type(form->Edit_f1, "1,5");
+  Type(form->Edit_bmin, "-");
+  Type(form->Edit_Rzdr, "75");
+  for (QLineEdit* edit : {form->Edit_Zesil, form->Edit_Hodn1, form->Edit_Rzat, form->Edit_f2}) {
+    form->State() = DesignState{};
+    QTest::keyClick(edit, Qt::Key_Enter);
+    EXPECT_EQ(form->State().F1, 1.5) << edit->objectName().toStdString();
+    EXPECT_EQ(form->State().F1_Text, "1.50");
+    EXPECT_EQ(form->State().B_Min, 0);
+    EXPECT_EQ(form->State().B_Min_Text, "???");
+    EXPECT_EQ(form->State().B_Max_Text, "-1.00");
+    EXPECT_EQ(form->State().F4_Text, "4.00");
+    EXPECT_EQ(form->State().R_Source, 75);
+    EXPECT_EQ(form->Edit_f1->text().toStdString(), "1,5");
+    EXPECT_EQ(form->Edit_bmin->text().toStdString(), "-");
+  }
+  EXPECT_EQ(form->Edit_Rzat->text().toStdString(), "50");  // read-only: Enter changed nothing in it
+}
+
+TEST_F(Key_Filter, EnterAfterAPassedCheckPutsBackTheTypedValuesAndRedrawsTheScheme) {
+  Click(form->BitBtn_Kontrola);
+  const std::vector<Colour> scheme = form->Picture().Pixels();
+  Click(form->BitBtn_Start);
+  ASSERT_NE(form->Picture().Pixels(), scheme);
+  ASSERT_EQ(form->State().F1, 1000);
+  QTest::keyClick(form->Edit_Hodn1, Qt::Key_Return);
+  EXPECT_EQ(form->State().F1, 1);
+  EXPECT_EQ(form->State().B_Max, -1);
+  EXPECT_FALSE(form->BitBtn_Start->isEnabled());
+  // The texts the check wrote back give the same scheme as after the check.
+  EXPECT_EQ(form->Picture().Pixels(), scheme);
+}
+
+TEST_F(Key_Filter, ReadOnlyLoadEditTakesNoTextButCountsTheKey) {
+  Click(form->BitBtn_Kontrola);
+  QTest::keyClick(form->Edit_Rzat, '7');
+  EXPECT_EQ(form->Edit_Rzat->text().toStdString(), "50");
+  EXPECT_FALSE(form->BitBtn_Start->isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+// START and picture saving: the design on the picture, the order limit, the
+// refused equal values, and the numbered BMP files in the working directory.
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include "form_fixture.h"
+#include "picture_area.h"
+
+namespace {
+
+class Start_And_Save : public Form_Test {
+ protected:
+  void SetUp() override {
+    Form_Test::SetUp();
+    ASSERT_TRUE(work.isValid());
+    previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+  }
+  void TearDown() override { QDir::setCurrent(previous); }
+
+  void Check_And_Start() {
+    Click(form->BitBtn_Kontrola);
+    ASSERT_TRUE(form->BitBtn_Start->isEnabled());
+    Click(form->BitBtn_Start);
+  }
+
+  // The names of the pictures in the working directory.
+  static QStringList Saved() { return QDir().entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name); }
+
+  static QImage Decoded(const char* name) {
+    QImage image(QString::fromUtf8(name), "BMP");
+    return image.convertToFormat(QImage::Format_RGB32);
+  }
+
+  QTemporaryDir work;
+  QString previous;
+};
+
+TEST_F(Start_And_Save, StartDrawsThePassiveLadderAndItsLoad) {
+  const std::vector<Colour> scheme = form->Picture().Pixels();
+  Form_Test::Type(form->Edit_f1, "1");  // any key: the load edit still shows the form's text
+  Check_And_Start();
+  EXPECT_EQ(form->State().Last_Action, 'S');
+  EXPECT_EQ(form->State().Order, 3);
+  EXPECT_EQ(form->State().Sections, 1);
+  // A Chebyshev ladder of odd order ends in a load equal to the source.
+  EXPECT_EQ(form->Edit_Rzat->text().toStdString(), "50.00");
+  EXPECT_NE(form->Picture().Pixels(), scheme);
+  EXPECT_EQ(form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32), To_QImage(form->Picture()));
+  EXPECT_TRUE(form->BitBtn_Start->isEnabled());
+}
+
+TEST_F(Start_And_Save, OrderAboveTheMaximumIsLoweredWithAMemoLine) {
+  Click(form->BitBtn_Kontrola);
+  // A selector that lets a larger order through: START itself holds the limit.
+  form->SpinEdit_Stupen->setMaximum(11);
+  QTest::keyClick(form->SpinEdit_Stupen, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(form->SpinEdit_Stupen, "11");
+  ASSERT_EQ(form->SpinEdit_Stupen->value(), 11);
+  Click(form->BitBtn_Start);
+  EXPECT_TRUE(form->Memo1->isVisible());
+  EXPECT_EQ(Memo(), (std::vector<std::string>{"  ", "Stupen zendru > 9 => upraven."}));
+  EXPECT_EQ(form->State().Order, 9);
+  EXPECT_EQ(form->SpinEdit_Stupen->value(), 11);
+  // Pressed again, the line is written again, not added.
+  Click(form->BitBtn_Start);
+  EXPECT_EQ(Memo().size(), 2u);
+}
+
+TEST_F(Start_And_Save, ActiveSectionsFollowTheOrder) {
+  struct Case {
+    int order, sections;
+    bool hodn2, hodn3;
+  };
+  const Case cases[] = {{2, 1, false, false}, {3, 1, false, false}, {4, 2, true, false},
+                        {5, 2, true, false},  {6, 3, true, true}};
+  Click(form->RadioButton_Akt);
+  Click(form->BitBtn_Kontrola);
+  for (const auto& c : cases) {
+    form->SpinEdit_Stupen->setValue(c.order);
+    Click(form->BitBtn_Start);
+    EXPECT_EQ(form->State().Sections, c.sections) << c.order;
+    EXPECT_EQ(form->Edit_Hodn2->isEnabled(), c.hodn2) << c.order;
+    EXPECT_EQ(form->Edit_Hodn3->isEnabled(), c.hodn3) << c.order;
+  }
+}
+
+TEST_F(Start_And_Save, GainOutsideItsRangeIsClampedAndMarked) {
+  struct Case {
+    const char* typed;
+    const char* shown;
+    bool pink;
+  };
+  const Case cases[] = {{"1,5", "2", true}, {"150", "100", true}, {"2", "2", false}, {"100", "100", false}};
+  for (const auto& c : cases) {
+    Form_Test::SetUp();
+    Click(form->RadioButton_Akt);
+    Form_Test::Type(form->Edit_Zesil, c.typed);
+    Check_And_Start();
+    EXPECT_EQ(form->Edit_Zesil->text().toStdString(), c.shown) << c.typed;
+    EXPECT_EQ(Pink(form->Edit_Zesil), c.pink) << c.typed;
+  }
+}
+
+TEST_F(Start_And_Save, RefusedEqualValuesLeaveThePictureAndSayWhy) {
+  struct Case {
+    QLineEdit* TForm1::*edit;
+    const char* typed;
+    int order;
+    const char* message;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {&TForm1::Edit_Hodn1, "0",  2, " Hodnota [1] <= 0"},
+      {&TForm1::Edit_Hodn1, "-",  2, " Hodnota [1] není číslo"},
+      {&TForm1::Edit_Hodn1, "-5", 2, " Hodnota [1] <= 0"},
+      {&TForm1::Edit_Hodn2, "-5", 4, " Hodnota [2] <= 0"},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    Form_Test::SetUp();
+    Click(form->RadioButton_Akt);
+    QLineEdit* edit = form.get()->*c.edit;
+    edit->setEnabled(true);
+    Form_Test::Type(edit, c.typed);
+    Click(form->BitBtn_Kontrola);
+    form->SpinEdit_Stupen->setValue(c.order);
+    const std::vector<Colour> before = form->Picture().Pixels();
+    Click(form->BitBtn_Start);
+    EXPECT_EQ(Memo(), (std::vector<std::string>{"  ", c.message})) << c.typed;
+    EXPECT_TRUE(form->Memo1->isVisible());
+    EXPECT_TRUE(Pink(edit)) << c.typed;
+    EXPECT_EQ(form->Picture().Pixels(), before) << c.typed;
+  }
+}
+
+TEST_F(Start_And_Save, FileNamesFollowTheLastActionAndOneCounter) {
+  Click(form->BitBtn_Uloz_obr);                   // tol_sch-0: the start scheme
+  Click(form->BitBtn_Uloz_obr);                   // tol_sch-1
+  Check_And_Start();
+  Click(form->BitBtn_Uloz_obr);                   // zendr-2
+  QTest::keyClick(form->Edit_f2, Qt::Key_0);      // START withdrawn, the diagram stays
+  Click(form->BitBtn_Uloz_obr);                   // tol_sch-3
+  Type(form->Edit_f2, "2");
+  Check_And_Start();
+  Click(form->BitBtn_Kontrola);                   // passes again: 'K'
+  Click(form->BitBtn_Uloz_obr);                   // tol_sch-4
+  Click(form->BitBtn_Start);
+  Click(form->BitBtn_Uloz_obr);                   // zendr-5
+  EXPECT_EQ(Saved(), (QStringList{"tol_sch-0.bmp", "tol_sch-1.bmp", "tol_sch-3.bmp", "tol_sch-4.bmp",
+                                  "zendr-2.bmp", "zendr-5.bmp"}));
+  EXPECT_EQ(form->State().Pic_Counter, 6);
+  EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(Decoded("tol_sch-0.bmp"), Decoded("tol_sch-1.bmp"));
+  // The save after the key holds the diagram, as the picture still showed it.
+  EXPECT_EQ(Decoded("tol_sch-3.bmp"), Decoded("zendr-2.bmp"));
+}
+
+TEST_F(Start_And_Save, SavedBmpHoldsEveryPixelOfTheSurface) {
+  Check_And_Start();
+  Click(form->BitBtn_Uloz_obr);
+  const QImage saved = Decoded("zendr-0.bmp");
+  ASSERT_EQ(saved.size(), QSize(628, 178));
+  const Surface& picture = form->Picture();
+  int mismatches = 0;
+  for (int y = 0; y < 178; ++y) {
+    for (int x = 0; x < 628; ++x) {
+      const Colour c = picture.Pixel(x, y);
+      mismatches += saved.pixel(x, y) != qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+TEST_F(Start_And_Save, ExistingFilesAreNeverReplaced) {
+  for (const char* name : {"tol_sch-0.bmp", "tol_sch-1.bmp", "zendr-3.bmp"}) {
+    QFile taken(QString::fromUtf8(name));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.write("keep");
+  }
+  Click(form->BitBtn_Uloz_obr);
+  EXPECT_TRUE(QFile::exists("tol_sch-2.bmp"));
+  EXPECT_EQ(form->State().Pic_Counter, 3);
+  Check_And_Start();
+  Click(form->BitBtn_Uloz_obr);  // zendr-3 is taken: zendr-4
+  EXPECT_TRUE(QFile::exists("zendr-4.bmp"));
+  EXPECT_EQ(form->State().Pic_Counter, 5);
+  for (const char* name : {"tol_sch-0.bmp", "tol_sch-1.bmp", "zendr-3.bmp"}) {
+    QFile kept(QString::fromUtf8(name));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("keep")) << name;
+  }
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(Start_And_Save, CounterWrapsAfter65535) {
+  form->State().Pic_Counter = 65535;
+  Click(form->BitBtn_Uloz_obr);
+  Click(form->BitBtn_Uloz_obr);
+  EXPECT_EQ(Saved(), (QStringList{"tol_sch-0.bmp", "tol_sch-65535.bmp"}));
+  EXPECT_EQ(form->State().Pic_Counter, 1);
+}
+
+TEST_F(Start_And_Save, FailedSaveReportsOnceAndKeepsTheNumber) {
+  // A working directory that no longer exists fails for every user, root too.
+  QTemporaryDir gone;
+  ASSERT_TRUE(QDir::setCurrent(gone.path()));
+  ASSERT_TRUE(gone.remove());
+  form->State().Pic_Counter = 7;
+  Click(form->BitBtn_Uloz_obr);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("tol_sch-7.bmp"), std::string::npos) << reports[0];
+  EXPECT_NE(reports[0].find("složka neexistuje"), std::string::npos) << reports[0];
+  EXPECT_EQ(form->State().Pic_Counter, 7);
+  EXPECT_TRUE(form->isVisible());
+
+  ASSERT_TRUE(QDir::setCurrent(work.path()));
+  Click(form->BitBtn_Uloz_obr);
+  EXPECT_EQ(Saved(), QStringList{"tol_sch-7.bmp"});
+  EXPECT_EQ(reports.size(), 1u);
+}
+
+TEST_F(Start_And_Save, EndingTheProgramAfterAFailedSaveClosesTheWindow) {
+  QTemporaryDir gone;
+  ASSERT_TRUE(QDir::setCurrent(gone.path()));
+  ASSERT_TRUE(gone.remove());
+  go_on_after_failed_save = false;
+  Click(form->BitBtn_Uloz_obr);
+  EXPECT_EQ(reports.size(), 1u);
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(Start_And_Save, SaveFailsOnlyWhenAllNamesOfThePrefixAreTaken) {
+  for (int n = 0; n < 65536; ++n) {
+    QFile taken(QStringLiteral("tol_sch-%1.bmp").arg(n));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+  }
+  form->State().Pic_Counter = 100;
+  Click(form->BitBtn_Uloz_obr);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("tol_sch-0.bmp"), std::string::npos) << reports[0];
+  EXPECT_EQ(form->State().Pic_Counter, 100);
+  // The other prefix still has room.
+  Check_And_Start();
+  Click(form->BitBtn_Uloz_obr);
+  EXPECT_TRUE(QFile::exists("zendr-100.bmp"));
+}
+
+}  // namespace

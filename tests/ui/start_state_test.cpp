@@ -1,0 +1,157 @@
+// The window as it opens: form values, creation texts, fonts and colours.
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "form_fixture.h"
+#include "picture_area.h"
+
+namespace {
+
+using Start_State = Form_Test;
+
+TEST_F(Start_State, OpensNarrowWithTheFormsCheckedAndDisabledControls) {
+  EXPECT_EQ(form->width(), 435);
+  EXPECT_EQ(form->height(), 482);
+  EXPECT_EQ(form->pos(), QPoint(312, 79));
+  // The active panel lies beyond the right edge, the picture is cut there.
+  EXPECT_GT(form->Panel_doplnky->x(), form->width());
+  EXPECT_EQ(form->Image1->geometry(), QRect(1, 183, 628, 178));
+
+  for (QRadioButton* checked : {form->RadioButton_Pas, form->RadioButton_DP, form->RadioButton_Ceb,
+                                form->RadioButton_kHz, form->RadioButton_Pi, form->RadioButton_C}) {
+    EXPECT_TRUE(checked->isChecked()) << checked->objectName().toStdString();
+  }
+  for (QRadioButton* unchecked : {form->RadioButton_Akt, form->RadioButton_HP, form->RadioButton_PP,
+                                  form->RadioButton_PZ, form->RadioButton_But, form->RadioButton_Hz,
+                                  form->RadioButton_MHz, form->RadioButton_T, form->RadioButton_R}) {
+    EXPECT_FALSE(unchecked->isChecked()) << unchecked->objectName().toStdString();
+  }
+  for (QWidget* disabled : std::initializer_list<QWidget*>{form->BitBtn_Start, form->Edit_f3, form->Edit_f4,
+                                                           form->Edit_Hodn2, form->Edit_Hodn3}) {
+    EXPECT_FALSE(disabled->isEnabled()) << disabled->objectName().toStdString();
+  }
+  EXPECT_FALSE(form->Memo1->isVisible());
+  EXPECT_EQ(Memo(), (std::vector<std::string>{"  "}));
+  EXPECT_TRUE(form->Edit_Rzat->isReadOnly());
+  EXPECT_EQ(form->SpinEdit_Stupen->minimum(), 2);
+  EXPECT_EQ(form->SpinEdit_Stupen->maximum(), 9);
+  EXPECT_EQ(form->SpinEdit_Stupen->value(), 2);
+}
+
+TEST_F(Start_State, NoOptionHandlerRanWhileTheFormWasBuilt) {
+  // Units and labels keep the form's values until the first option change.
+  for (QLabel* unit : {form->Label_Hz1, form->Label_Hz2, form->Label_Hz3, form->Label_Hz4}) {
+    EXPECT_EQ(unit->text().toStdString(), "kHz");
+  }
+  for (QLabel* unit : {form->Label_Co1, form->Label_Co2, form->Label_Co3}) EXPECT_EQ(unit->text().toStdString(), "?");
+  EXPECT_EQ(form->State().Max_Order, 0);
+  EXPECT_EQ(form->State().Cap_Unit, "");
+  // The creation handler drew the scheme, which read the options once.
+  EXPECT_EQ(form->State().Filter_Type, 'P');
+  EXPECT_EQ(form->State().Filter_Kind, 'D');
+  EXPECT_EQ(form->State().B_Min_Text, "-20");
+}
+
+TEST_F(Start_State, CreationSetsTitleAndTheSeventeenCaptionsByteForByte) {
+  EXPECT_EQ(form->windowTitle().toStdString(), "ZENDIR+   v. 1.0 (Orvan Telgis, QQ9ZOR)");
+  // clang-format off
+  const std::pair<QWidget*, const char*> captions[] = {
+      {form->RadioButton_Pas, "pasívní"},        {form->RadioButton_Akt, "aktivní"},
+      {form->RadioButton_DP, "dolní propust"},   {form->RadioButton_HP, "horní propust"},
+      {form->RadioButton_PP, "pásmová propust"}, {form->RadioButton_PZ, "pásmová zádrž"},
+      {form->Label_Rzat, "odpor z\xC3\xA1t\xC4\x95\xC5\xBE" "e"},
+      {form->BitBtn_Uloz_obr, "&Ulož obr."},
+      {form->Label_Stejne_hodn, "Stejné"},       {form->Label_A, "Zesílení OZ :"},
+      {form->Label_Hodn, "Hodnota stejných C :"},
+      {form->Label_PiT, "Provedení :"},          {form->Label_kHz, "Kmitočet :"},
+      {form->RadioButton_Ceb, "Čebyšev"},        {form->Label_Stupen, "Stupeň:"},
+      {form->Label_OhmZdr, "\xCE\xA9"},          {form->Label_OhmZat, "\xCE\xA9"},
+  };
+  // clang-format on
+  for (const auto& [control, caption] : captions) {
+    const QString text = qobject_cast<QLabel*>(control) ? qobject_cast<QLabel*>(control)->text()
+                                                        : qobject_cast<QAbstractButton*>(control)->text();
+    EXPECT_EQ(text.toStdString(), caption) << control->objectName().toStdString();
+  }
+  EXPECT_EQ(form->RadioButton_But->text().toStdString(), "&Butterworth");
+  EXPECT_EQ(form->BitBtn_Konec->text().toStdString(), "KONE&C");
+  EXPECT_EQ(form->BitBtn_Kontrola->text().toStdString(), "&Kontrola");
+  EXPECT_EQ(form->BitBtn_Start->text().toStdString(), "&START");
+}
+
+TEST_F(Start_State, FontsAndColoursOfTheForm) {
+  const QFontInfo title(form->Label_Typ->font());
+  EXPECT_TRUE(title.family().startsWith(QStringLiteral("Nimbus Roman"))) << title.family().toStdString();
+  EXPECT_EQ(form->Label_Typ->font().pixelSize(), 13);
+  EXPECT_TRUE(title.bold());
+  const QFontInfo index(form->Label_2->font());
+  EXPECT_TRUE(index.family().startsWith(QStringLiteral("Nimbus Mono PS"))) << index.family().toStdString();
+  EXPECT_TRUE(index.bold());
+  // The default font is pinned so that a one-line label is 14 px high.
+  EXPECT_EQ(form->Label_bmax->sizeHint().height(), 14);
+  EXPECT_EQ(form->SpinEdit_Stupen->font().pixelSize(), 10);
+  EXPECT_EQ(Text_Colour(form->SpinEdit_Stupen), Colour_Black);
+  EXPECT_EQ(Base_Colour(form->Memo1), Colour_Pink);
+  EXPECT_EQ(From_QColor(form->palette().color(QPalette::Window)), 0xF0FBFFu);
+}
+
+TEST_F(Start_State, ButtonsShowTheirColours) {
+  struct Case {
+    QPushButton* button;
+    QRgb colour;
+  };
+  // $00BBGGRR of the form, as red, green, blue.
+  const Case cases[] = {{form->BitBtn_Uloz_obr, qRgb(0x05, 0xB0, 0xFF)},
+                        {form->BitBtn_Konec, qRgb(0xFF, 0x00, 0x00)},
+                        {form->BitBtn_Kontrola, qRgb(0xEE, 0xE4, 0x7F)},
+                        {form->BitBtn_Start, qRgb(0x00, 0xFF, 0x00)}};
+  for (const auto& c : cases) {
+    const QImage look = c.button->grab().toImage();
+    EXPECT_EQ(look.pixel(4, look.height() / 2), c.colour) << c.button->objectName().toStdString();
+  }
+}
+
+TEST_F(Start_State, KeyboardFocusFollowsTheFormsTabOrder) {
+  const char* order[] = {"RadioButton_Pas", "RadioButton_Akt", "RadioButton_DP", "RadioButton_HP",
+                         "RadioButton_PP",  "RadioButton_PZ",  "RadioButton_Ceb", "RadioButton_But",
+                         "RadioButton_kHz", "RadioButton_MHz", "RadioButton_Hz", "RadioButton_Pi",
+                         "RadioButton_T",   "Edit_bmax",       "Edit_bmin",      "Edit_f1",
+                         "Edit_f2",         "Edit_f3",         "Edit_f4",        "BitBtn_Start",
+                         "BitBtn_Konec",    "Memo1",           "BitBtn_Kontrola", "Edit_Rzdr",
+                         "Edit_Rzat",       "BitBtn_Uloz_obr", "SpinEdit_Stupen", "RadioButton_R",
+                         "RadioButton_C",   "Edit_Hodn1",      "Edit_Hodn2",     "Edit_Hodn3",
+                         "Edit_Zesil"};
+  std::vector<std::string> chain;
+  QWidget* widget = form->RadioButton_Pas;
+  do {
+    const std::string name = widget->objectName().toStdString();
+    if (std::find(std::begin(order), std::end(order), name) != std::end(order)) chain.push_back(name);
+    widget = widget->nextInFocusChain();
+  } while (widget != form->RadioButton_Pas);
+  EXPECT_EQ(chain, std::vector<std::string>(std::begin(order), std::end(order)));
+}
+
+TEST_F(Start_State, PictureAreaShowsTheFirstToleranceScheme) {
+  const QImage expected = To_QImage(form->Picture());
+  const QImage shown = form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), QSize(628, 178));
+  EXPECT_EQ(shown, expected);
+  // The low-pass scheme has yellow zones and black text on white.
+  int yellow = 0, black = 0;
+  for (Colour c : form->Picture().Pixels()) yellow += c == Colour_Yellow, black += c == Colour_Black;
+  EXPECT_GT(yellow, 1000);
+  EXPECT_GT(black, 100);
+}
+
+TEST_F(Start_State, KonecAndTheFrameCloseBothEndTheWindow) {
+  Click(form->BitBtn_Konec);
+  EXPECT_FALSE(form->isVisible());
+  form->show();
+  EXPECT_TRUE(form->close());
+  EXPECT_FALSE(form->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "key_filter.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+
+namespace {
+
+bool Is_Editing_Key(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Insert:  // Shift+Insert pastes, Ctrl+Insert copies
+      return true;
+    default:
+      break;
+  }
+  static constexpr QKeySequence::StandardKey editing[] = {
+      QKeySequence::Copy, QKeySequence::Cut,  QKeySequence::Paste,
+      QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo,
+  };
+  for (auto key : editing) {
+    if (event.matches(key)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Key_Reading Read_Key(const QKeyEvent& event) {
+  if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return {Key_Kind::Character, 13};
+  if (Is_Editing_Key(event)) return {Key_Kind::Editing, 0};
+  const QString text = event.text();
+  if (text.isEmpty() || event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) return {Key_Kind::Navigation, 0};
+  const char16_t first = text.front().unicode();
+  const char code = (text.size() == 1 && first < 0x80) ? static_cast<char>(first) : 0;
+  return {Key_Kind::Character, code};
+}
+
+Edit_Key_Filter::Edit_Key_Filter(std::function<void(char&)> handler, QObject* parent)
+    : QObject(parent), handler_(std::move(handler)) {}
+
+bool Edit_Key_Filter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+  const Key_Reading key = Read_Key(*static_cast<QKeyEvent*>(event));
+  switch (key.Kind) {
+    case Key_Kind::Navigation:
+      return false;
+    case Key_Kind::Editing: {
+      char withdrawn = 0;
+      handler_(withdrawn);
+      return false;
+    }
+    case Key_Kind::Character: {
+      char code = key.Code;
+      handler_(code);
+      return code == 0;  // a dropped key never reaches the edit
+    }
+  }
+  return false;
+}

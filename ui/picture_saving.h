@@ -1,0 +1,22 @@
+#pragma once
+// Saving the picture as a numbered BMP file in the working directory.
+
+#include <cstdint>
+#include <string>
+
+class QImage;
+
+struct Save_Outcome {
+  bool Saved = false;
+  std::uint16_t Number = 0;  // the number the file got, when saved
+  std::string File_Name;     // the file written, or the one that failed
+  std::string Error_Message; // Czech, for the user, when not saved
+};
+
+// Writes prefix + number + ".bmp" with the first number from first_number on
+// (modulo 65536) whose file does not exist yet. An existing file is never
+// replaced, and a file that fails half-way is removed again.
+Save_Outcome Save_Picture(const QImage& image, const std::string& prefix, std::uint16_t first_number);
+
+// "tol_sch-" + "7" + ".bmp".
+std::string Picture_File_Name(const std::string& prefix, std::uint16_t number);
