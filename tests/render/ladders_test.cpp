@@ -297,4 +297,45 @@ TEST(Passive_Ladder, BandStopDotsTheUpperLineOnlyWhereItGoesOn) {
   }
 }
 
+
+struct Upper_Dot_Case {
+  char layout;
+  int order;
+  std::vector<int> dotted;  // nodes whose upper-line joint carries a dot
+};
+
+class Band_Stop_Upper_Dots : public ::testing::TestWithParam<Upper_Dot_Case> {};
+
+// A series branch ends at a node on the upper line (y = 18); the joint gets a
+// dot only when a further series branch follows, that is when the branch j
+// ending there has j + 1 < N. Series ends: Pi 120, 190, 260, 330 (branches
+// 2, 4, 6, 8); T 80, 150, 220, 290, 360 (branches 1, 3, 5, 7, 9). A dot of
+// radius 2 paints (X, 16); a bare joint leaves it white.
+TEST_P(Band_Stop_Upper_Dots, DotsOnlyWhereTheUpperLineGoesOn) {
+  const Upper_Dot_Case& c = GetParam();
+  const Drawn_Ladder ladder(Kind_Band_Stop, c.layout, c.order);
+  const std::vector<int> ends = c.layout == Layout_Pi ? std::vector<int>{120, 190, 260, 330}
+                                                      : std::vector<int>{80, 150, 220, 290, 360};
+  const int first_series = c.layout == Layout_Pi ? 2 : 1;
+  for (std::size_t s = 0; s < ends.size(); ++s) {
+    const int branch = first_series + 2 * static_cast<int>(s);
+    if (branch > c.order) break;
+    const bool dotted = std::find(c.dotted.begin(), c.dotted.end(), ends[s]) != c.dotted.end();
+    EXPECT_EQ(ladder.Black(ends[s], 16), dotted) << c.layout << c.order << " node " << ends[s];
+    EXPECT_TRUE(ladder.Black(ends[s], 18)) << c.layout << c.order << " joint " << ends[s];
+  }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Orders, Band_Stop_Upper_Dots, ::testing::Values(
+    Upper_Dot_Case{'P', 2, {}},            Upper_Dot_Case{'T', 2, {}},
+    Upper_Dot_Case{'P', 3, {}},            Upper_Dot_Case{'T', 3, {80}},
+    Upper_Dot_Case{'P', 4, {120}},         Upper_Dot_Case{'T', 4, {80}},
+    Upper_Dot_Case{'P', 5, {120}},         Upper_Dot_Case{'T', 5, {80, 150}},
+    Upper_Dot_Case{'P', 6, {120, 190}},    Upper_Dot_Case{'T', 6, {80, 150}},
+    Upper_Dot_Case{'P', 7, {120, 190}},    Upper_Dot_Case{'T', 7, {80, 150, 220}},
+    Upper_Dot_Case{'P', 8, {120, 190, 260}}, Upper_Dot_Case{'T', 8, {80, 150, 220}},
+    Upper_Dot_Case{'P', 9, {120, 190, 260}}, Upper_Dot_Case{'T', 9, {80, 150, 220, 290}}));
+// clang-format on
+
 }  // namespace
