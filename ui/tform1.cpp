@@ -399,6 +399,7 @@ void TForm1::Kontrola_Hodnot() {
 void TForm1::Start() {
   auto& s = state_;
   s.Order = SpinEdit_Stupen->value();
+  const char action_before = s.Last_Action;
   s.Last_Action = Action_Start;
   s.Sections = 1;
   int line = 1;
@@ -429,7 +430,9 @@ void TForm1::Start() {
     Set_Base_Colour(Edit_Zesil, Colour_Pink);
   }
   if (outcome.Fault != Equal_Value_Fault::None) {
-    // No design: the picture keeps what it showed.
+    // No design: the picture keeps what it showed, and so does the name a
+    // save gives it.
+    s.Last_Action = action_before;
     Memo1->setVisible(true);
     Write_Memo_Line(*Memo1, line, Refusal_Of(outcome.Fault, outcome.Fault_Section));
     if (outcome.Fault_Section >= 1 && outcome.Fault_Section <= 3) {

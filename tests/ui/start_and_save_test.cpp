@@ -141,6 +141,33 @@ TEST_F(Start_And_Save, RefusedEqualValuesLeaveThePictureAndSayWhy) {
   }
 }
 
+TEST_F(Start_And_Save, RefusedStartKeepsTheNameOfWhatThePictureShows) {
+  struct Case {
+    bool designed_before;  // a START at the estimate drew a diagram first
+    const char* saved;
+  };
+  // The check leaves the tolerance scheme, an earlier START its diagram.
+  const Case cases[] = {{false, "tol_sch-0.bmp"}, {true, "zendr-0.bmp"}};
+  for (const auto& c : cases) {
+    Form_Test::SetUp();
+    for (const QString& name : Saved()) QFile::remove(name);
+    Click(form->RadioButton_Akt);
+    form->SpinEdit_Stupen->setValue(4);  // the second section's edit becomes usable
+    Form_Test::Type(form->Edit_Hodn2, "-5");
+    Click(form->BitBtn_Kontrola);  // estimate 3: one section, the -5 is not read
+    if (c.designed_before) {
+      Click(form->BitBtn_Start);
+      ASSERT_FALSE(form->Memo1->isVisible());
+    }
+    form->SpinEdit_Stupen->setValue(4);
+    Click(form->BitBtn_Start);
+    ASSERT_EQ(Memo(), (std::vector<std::string>{"  ", " Hodnota [2] <= 0"})) << c.saved;
+    Click(form->BitBtn_Uloz_obr);
+    EXPECT_EQ(Saved(), QStringList{QString::fromUtf8(c.saved)});
+    EXPECT_EQ(Decoded(c.saved), To_QImage(form->Picture())) << c.saved;
+  }
+}
+
 TEST_F(Start_And_Save, FileNamesFollowTheLastActionAndOneCounter) {
   Click(form->BitBtn_Uloz_obr);                   // tol_sch-0: the start scheme
   Click(form->BitBtn_Uloz_obr);                   // tol_sch-1
