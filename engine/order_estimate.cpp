@@ -1,6 +1,7 @@
 #include "engine/order_estimate.h"
 
-#include <charconv>
+#include "state/number_text.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -18,13 +19,6 @@ double Power_Ratio(double attenuation_db) {
   return static_cast<double>(std::exp(static_cast<long double>(attenuation_db) * Db_To_Neper_Power));
 }
 
-// Factor from the internal frequency (the typed value x1000) to hertz.
-double Unit_To_Hertz(const std::string& freq_unit) {
-  if (freq_unit == "MHz") return 1000;
-  if (freq_unit == "Hz") return 0.001;
-  return 1;
-}
-
 // Element values are g / ω, g / (ω·R) and products of ω0² and the band width
 // with g; keeping every angular frequency within 1e±100 (ω0² within 1e±200)
 // keeps all of them finite and nonzero.
@@ -34,7 +28,7 @@ bool Is_Band_Kind(char kind) { return kind == Kind_Band_Pass || kind == Kind_Ban
 
 bool Frequencies_In_Range(const DesignState& state, char kind) {
   if (!std::isfinite(state.F_Ref) || !std::isfinite(state.Sel_Ratio)) return false;
-  const double to_omega = 2 * std::numbers::pi * Unit_To_Hertz(state.Freq_Unit);
+  const double to_omega = 2 * std::numbers::pi * Hertz_Per_Internal_Unit(state.Freq_Unit);
   if (!Angular_In_Range(to_omega * state.F1) || !Angular_In_Range(to_omega * state.F2)) return false;
   if (!Is_Band_Kind(kind)) return true;
   if (!std::isfinite(state.F0_Square) || !std::isfinite(state.Bandwidth)) return false;
@@ -116,7 +110,5 @@ Order_Estimate Estimate_Order(DesignState& state, char approx, char kind) {
 }
 
 std::string Order_Label_Caption(int order) {
-  char digits[16];
-  const auto result = std::to_chars(digits, digits + sizeof digits, order);
-  return "Stupeň (" + std::string(digits, result.ptr) + "):";
+  return "Stupeň (" + Integer_Text(order) + "):";
 }

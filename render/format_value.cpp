@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "state/number_text.h"
+
 namespace {
 
 // Units by kind and scale step e (the number of multiplications by 1000,
@@ -34,12 +36,6 @@ std::string_view Table_Unit(char kind, int step) {
   }
 }
 
-void Append_Integer(std::string& out, int value) {
-  char buffer[16];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, result.ptr);
-}
-
 }  // namespace
 
 // Where the unit table has no entry (an extreme value, or a kind other than
@@ -49,7 +45,7 @@ void Append_Integer(std::string& out, int value) {
 // window's "???" marker in the number's field and no unit: "C1=    ???".
 std::string Format_Value(char kind, int index, double value) {
   std::string text(1, kind);
-  Append_Integer(text, index);
+  text += Integer_Text(index);
   text += '=';
 
   if (!(value > 0) || !std::isfinite(value)) {
@@ -80,7 +76,7 @@ std::string Format_Value(char kind, int index, double value) {
     text += unit;
   } else {
     text += "×10^";
-    Append_Integer(text, -3 * step);
+    text += Integer_Text(-3 * step);
     const std::string_view base = Base_Unit(kind);
     if (!base.empty()) {
       text += ' ';

@@ -82,10 +82,11 @@ void Bp_Series(Surface& surface, DesignState& state, int i, int y) {
 // Series branch of the band-stop ladder: L on the upper line 20 px above,
 // C in the signal line, joined by vertical wires at both nodes. The lower
 // wire runs on 10 px past the new node, to where the next capacitor begins.
-void Bs_Series(Surface& surface, DesignState& state, int i, int y, bool upper_line_goes_on) {
+// This is the part from the branch's input node at x + 10 on; the T input
+// reaches that node from below instead of along the upper line.
+void Bs_Series_From_Node(Surface& surface, DesignState& state, int i, int y, bool upper_line_goes_on) {
   const int x = state.Draw_X;
   const int top = y - 20;
-  surface.Line(x, top, x + 10, top);
   Draw_L_Horiz(surface, i, x + 10, top);
   Draw_C_Horiz(surface, i, x + 10, y);
   surface.Line(x + 60, top, x + 70, top);
@@ -93,6 +94,11 @@ void Bs_Series(Surface& surface, DesignState& state, int i, int y, bool upper_li
   surface.Line(x + 70, top, x + 70, y);
   if (upper_line_goes_on) Draw_Dot(surface, x + 70, top);
   state.Draw_X = x + 70;
+}
+
+void Bs_Series(Surface& surface, DesignState& state, int i, int y, bool upper_line_goes_on) {
+  surface.Line(state.Draw_X, y - 20, state.Draw_X + 10, y - 20);
+  Bs_Series_From_Node(surface, state, i, y, upper_line_goes_on);
 }
 
 // Shunt branch of the band-stop ladder: L above C in series to one ground;
@@ -144,17 +150,11 @@ void Draw_Passive_BS(Surface& surface, DesignState& state, int x, int y) {
   if (state.Layout == Layout_T) {
     // Series branch 1 with its own input node at x + 10 instead of an
     // upper wire coming from the left.
-    const int top = y - 20;
     surface.Line(x, y, x + 10, y);
     Draw_Dot(surface, x + 10, y);
-    surface.Line(x + 10, top, x + 10, y);
-    Draw_L_Horiz(surface, 1, x + 10, top);
-    Draw_C_Horiz(surface, 1, x + 10, y);
-    surface.Line(x + 60, top, x + 70, top);
-    surface.Line(x + 60, y, x + 80, y);
-    surface.Line(x + 70, top, x + 70, y);
-    if (n > 2) Draw_Dot(surface, x + 70, top);
-    state.Draw_X = x + 70;
+    surface.Line(x + 10, y - 20, x + 10, y);
+    state.Draw_X = x;
+    Bs_Series_From_Node(surface, state, 1, y, n > 2);
     i = 2;
   } else {
     // Reaches 10 px past the first node, to where the first series C begins.

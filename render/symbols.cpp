@@ -1,18 +1,13 @@
 #include "render/symbols.h"
 
-#include <charconv>
 #include <string>
+
+#include "state/number_text.h"
 
 namespace {
 
 // The letter followed by n in plain decimal ("C" and 12 give "C12").
-std::string Label(std::string_view letter, int n) {
-  char digits[16];
-  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  std::string text(letter);
-  text.append(digits, end);
-  return text;
-}
+std::string Label(std::string_view letter, int n) { return std::string(letter) + Integer_Text(n); }
 
 }  // namespace
 

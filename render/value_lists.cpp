@@ -7,13 +7,6 @@
 
 namespace {
 
-// Turns a frequency of the internal unit (the typed value × 1000) into hertz.
-double Passive_Frequency_Factor(const std::string& freq_unit) {
-  if (freq_unit == "MHz") return 1000;
-  if (freq_unit == "Hz") return 0.001;
-  return 1;
-}
-
 // An active design offers only kHz and Hz.
 double Active_Frequency_Factor(const std::string& freq_unit) { return freq_unit == "kHz" ? 1 : 0.001; }
 
@@ -28,7 +21,7 @@ void List_Values_Band(Surface& surface, const DesignState& state, const std::str
   const int y0 = band == Band::Pass ? 110 : 120;
   int x = 5;
   int y = y0;
-  const double k = 2 * std::numbers::pi * Passive_Frequency_Factor(state.Freq_Unit);
+  const double k = 2 * std::numbers::pi * Hertz_Per_Internal_Unit(state.Freq_Unit);
   const double omega0_square = k * state.F0_Square * k;
   const double b = state.Bandwidth * k;
   const double r = state.R_Source;
@@ -76,7 +69,7 @@ void List_Values_Band(Surface& surface, const DesignState& state, const std::str
 void List_Values_LP_HP(Surface& surface, DesignState& state, const std::string& source_label,
                        const std::string& load_label) {
   surface.Brush.Color = Colour_White;
-  const double omega = 2 * std::numbers::pi * Passive_Frequency_Factor(state.Freq_Unit) * state.F_Ref;
+  const double omega = 2 * std::numbers::pi * Hertz_Per_Internal_Unit(state.Freq_Unit) * state.F_Ref;
   const double r = state.R_Source;
   double scale = r / omega;            // L = R·g/ω (low-pass)
   double other_scale = (1 / r) / omega;  // C = g/(R·ω)

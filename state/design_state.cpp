@@ -1,5 +1,11 @@
 #include "state/design_state.h"
 
+double Hertz_Per_Internal_Unit(const std::string& freq_unit) {
+  if (freq_unit == "MHz") return 1000;
+  if (freq_unit == "Hz") return 0.001;
+  return 1;
+}
+
 void Form_Unit_Init(DesignState& state) { state = DesignState{}; }
 
 void Form_Unit_Final(DesignState& state) {

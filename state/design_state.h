@@ -109,6 +109,10 @@ struct DesignState {
   std::string Pic_Prefix = "tol_sch-";
 };
 
+// Factor from the internal frequency unit (the typed value x 1000) to hertz
+// for the selected unit text: 1000 for "MHz", 0.001 for "Hz", else 1.
+double Hertz_Per_Internal_Unit(const std::string& freq_unit);
+
 // Gives the state the start values of a new run.
 void Form_Unit_Init(DesignState& state);
 

@@ -1,20 +1,15 @@
 #include "picture_saving.h"
 
 #include <cerrno>
-#include <charconv>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 
-namespace {
+#include "state/number_text.h"
 
-std::string Decimal(unsigned value) {
-  char digits[16];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  return std::string(digits, end);
-}
+namespace {
 
 std::string Open_Cause(int error) {
   switch (error) {
@@ -35,7 +30,7 @@ std::string Open_Cause(int error) {
     case ENFILE:
       return "příliš mnoho otevřených souborů";
     default:
-      return "chyba systému č. " + Decimal(static_cast<unsigned>(error));
+      return "chyba systému č. " + Integer_Text(error);
   }
 }
 
@@ -46,7 +41,7 @@ std::string Failed(const std::string& file_name, const std::string& cause) {
 }  // namespace
 
 std::string Picture_File_Name(const std::string& prefix, std::uint16_t number) {
-  return prefix + Decimal(number) + ".bmp";
+  return prefix + Integer_Text(number) + ".bmp";
 }
 
 Save_Outcome Save_Picture(const QImage& image, const std::string& prefix, std::uint16_t first_number) {

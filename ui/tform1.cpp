@@ -1,6 +1,5 @@
 #include "tform1.h"
 
-#include <charconv>
 #include <initializer_list>
 
 #include <QApplication>
@@ -18,6 +17,7 @@
 #include "render/schematic.h"
 #include "render/symbols.h"
 #include "render/tolerance_scheme.h"
+#include "state/number_text.h"
 
 namespace {
 
@@ -30,12 +30,6 @@ QString Q(const std::string& text) { return QString::fromUtf8(text); }
 QString Q(const char* text) { return QString::fromUtf8(text); }
 std::string Text_Of(const QLineEdit* edit) { return edit->text().toStdString(); }
 std::string Text_Of(const QAbstractButton* button) { return button->text().toStdString(); }
-
-std::string Decimal(int value) {
-  char digits[16];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  return std::string(digits, end);
-}
 
 // The fifteen characters an edit takes: Enter, ',', '-', '.' and the digits.
 bool Is_Number_Key(char key) {
@@ -74,7 +68,7 @@ Estimate_Report Report_Of(Estimate_Fault fault) {
 }
 
 std::string Refusal_Of(Equal_Value_Fault fault, int section) {
-  const std::string which = " Hodnota [" + Decimal(section) + "]";
+  const std::string which = " Hodnota [" + Integer_Text(section) + "]";
   switch (fault) {
     case Equal_Value_Fault::Not_A_Number:
       return which + " není číslo";
@@ -283,6 +277,11 @@ void TForm1::Stejne_Hodn() {
 void TForm1::Zmen_Stupen() {
   state_.Order = SpinEdit_Stupen->value();
   Set_Text_Colour(SpinEdit_Stupen, state_.Order < state_.Min_Order ? Colour_Red : Colour_Black);
+  Enable_Equal_Value_Edits();
+}
+
+// The equal-value edit of op-amp section k is usable when the order has k sections.
+void TForm1::Enable_Equal_Value_Edits() {
   Edit_Hodn2->setEnabled(false);
   Edit_Hodn3->setEnabled(false);
   if (state_.Order > 3) Edit_Hodn2->setEnabled(true);
@@ -386,12 +385,7 @@ void TForm1::Kontrola_Hodnot() {
   Set_Caption(Label_Stupen, Order_Label_Caption(estimate.Order));
   if (s.Min_Order > s.Max_Order) Set_Text_Colour(SpinEdit_Stupen, Colour_Red);
   s.Order = s.Min_Order;
-  if (s.Filter_Type == Type_Active) {
-    Edit_Hodn2->setEnabled(false);
-    Edit_Hodn3->setEnabled(false);
-    if (s.Order > 3) Edit_Hodn2->setEnabled(true);
-    if (s.Order > 5) Edit_Hodn3->setEnabled(true);
-  }
+  if (s.Filter_Type == Type_Active) Enable_Equal_Value_Edits();
   SpinEdit_Stupen->setValue(s.Order);
   SpinEdit_Stupen->setEnabled(true);
 }
@@ -405,7 +399,7 @@ void TForm1::Start() {
   int line = 1;
   if (s.Order > s.Max_Order) {
     Memo1->setVisible(true);
-    Write_Memo_Line(*Memo1, line++, "Stupen zendru > " + Decimal(s.Max_Order) + " => upraven.");
+    Write_Memo_Line(*Memo1, line++, "Stupen zendru > " + Integer_Text(s.Max_Order) + " => upraven.");
     s.Order = s.Max_Order;
   }
   if (s.Order == 4 || s.Order == 5) s.Sections = 2;

@@ -47,6 +47,7 @@ class TForm1 : public QWidget, public Ui::TForm1 {
  private:
   Option_States Current_Options() const;
   void Draw_Scheme();
+  void Enable_Equal_Value_Edits();
   void Read_Tolerance_Edits(bool with_source);
   void Set_Caption(QLabel* label, const std::string& text);
 
