@@ -7,6 +7,8 @@
 
 Qt_Text_Painter::Qt_Text_Painter(const QFont& font) : font_(font) {
   font_.setStyleStrategy(QFont::NoAntialias);
+  // Whole-pixel advances: fractional ones round into uneven letter gaps.
+  font_.setHintingPreference(QFont::PreferFullHinting);
 }
 
 void Qt_Text_Painter::Paint_Text(Surface& surface, int x, int y, std::string_view text) {

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "app_setup.h"
 #include "colours.h"
 #include "engine/design_filter.h"
 #include "engine/order_estimate.h"
@@ -86,7 +87,7 @@ std::string Refusal_Of(Equal_Value_Fault fault, int section) {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
-      painter_(QApplication::font()),
+      painter_(Picture_Font()),
       key_filter_([this](char& key) { Precti_Hodnotu(key); }),
       report_save_error_(Ask_After_Failed_Save) {
   Form_Unit_Init(state_);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 
+#include "app_setup.h"
 #include "qt_text_painter.h"
 
 namespace {
@@ -21,7 +22,7 @@ Painted Paint(const char* text, int x, int y) {
   Surface surface;
   for (int j = 0; j < surface.Height(); ++j)
     for (int i = 0; i < surface.Width(); ++i) surface.Set_Pixel(i, j, Colour_Yellow);
-  Qt_Text_Painter painter(QApplication::font());
+  Qt_Text_Painter painter(Picture_Font());
   painter.Paint_Text(surface, x, y, text);
   Painted result;
   for (int j = 0; j < surface.Height(); ++j) {
@@ -49,7 +50,7 @@ TEST(Qt_Text_Painter, GlyphsArePureBlackWithoutBackground) {
 }
 
 TEST(Qt_Text_Painter, LineBoxStartsAtTheGivenTopLeftCorner) {
-  const QFontMetrics metrics(QApplication::font());
+  const QFontMetrics metrics(Qt_Text_Painter(Picture_Font()).Font());
   const Painted p = Paint("TL", 100, 40);
   // Capital letters start below the top of the line box and stand on the baseline.
   EXPECT_GE(p.top, 40);
@@ -64,6 +65,27 @@ TEST(Qt_Text_Painter, TextBeyondTheEdgeIsCut) {
   EXPECT_GT(p.black, 0);
   EXPECT_LE(p.right, 627);
   EXPECT_LE(p.bottom, 177);
+}
+
+// A run of one letter must repeat with one whole-pixel period: fractional
+// advances, rounded glyph by glyph, leave uneven gaps ("z apojení").
+TEST(Qt_Text_Painter, LettersAreEvenlySpaced) {
+  Qt_Text_Painter painter(Picture_Font());
+  const QFontMetrics metrics(painter.Font());
+  for (const char* letter : {"z", "e", "a", "o", "0", "1", ".", "n", "í", "\xCE\xA9", "\xC2\xB5"}) {
+    std::string run;
+    for (int i = 0; i < 9; ++i) run += letter;
+    Surface surface;
+    painter.Paint_Text(surface, 10, 10, run);
+    const int period = metrics.horizontalAdvance(QString::fromUtf8(letter));
+    ASSERT_GT(period, 0) << letter;
+    int differing = 0;
+    // From the second copy to the eighth, each column equals the one a period on.
+    for (int x = 10 + period; x < 10 + 8 * period; ++x) {
+      for (int y = 0; y < 40; ++y) differing += surface.Pixel(x, y) != surface.Pixel(x + period, y);
+    }
+    EXPECT_EQ(differing, 0) << letter;
+  }
 }
 
 TEST(Qt_Text_Painter, EmptyTextPaintsNothing) { EXPECT_EQ(Paint("", 10, 10).black, 0); }
