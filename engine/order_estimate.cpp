@@ -88,6 +88,9 @@ Order_Estimate Estimate_Order(DesignState& state, char approx, char kind) {
   state.B_Min = Power_Ratio(state.B_Min);
   state.B_Max = Power_Ratio(state.B_Max);
   if (!(state.B_Max - 1 > 0)) return Fault(Estimate_Fault::Passband_Ratio_One);
+  // Limits that differ in the last bits of dB can give one power ratio, and
+  // T = 1 an estimate of 0.
+  if (!(state.B_Min > state.B_Max)) return Fault(Estimate_Fault::Equal_Limits);
   const double t = (state.B_Min - 1) / (state.B_Max - 1);
 
   double n = 0;

@@ -9,6 +9,7 @@
 enum class Estimate_Fault {
   None,
   Passband_Ratio_One,  // B max so close to 0 dB that its power ratio is exactly 1
+  Equal_Limits,        // B max and B min a few ulps apart: equal power ratios
   Equal_Edges,         // the edges coincide after rounding: selectivity 1
   Order_Too_Large,     // the estimate does not fit a 32-bit integer
   Out_Of_Range,        // frequencies whose products leave the range of a double

@@ -1,5 +1,6 @@
 #include "render/value_lists.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "engine/numeric.h"
@@ -108,16 +109,53 @@ void List_Values_BS(Surface& surface, DesignState& state, const std::string& edi
   List_Values_Band(surface, state, edit_rzdr_text, Band::Stop);
 }
 
+Active_Values Active_Element_Values(const DesignState& state) {
+  Active_Values values;
+  const double omega = 2 * std::numbers::pi * Active_Frequency_Factor(state.Freq_Unit) * state.F_Ref;
+  const double v = state.R_Load;
+  const bool high_pass = state.Filter_Kind == Kind_High_Pass;
+  const int n = state.Order;
+  for (int i = 1; i <= n && i < Array_Size; ++i) {
+    const double x_i = state.Active_Coef[i];
+    values[i].Solved = high_pass ? v / x_i / omega : x_i / v / omega;
+    // Share of section 1's equal value that position i carries. For
+    // high-pass V and the ratios are reciprocals; so is their product.
+    const int section = Section_Of_Position(n, i);
+    double equal = v * (section == 1 ? 1.0 : state.Eq_Ratio[section]);
+    if (high_pass) equal = 1 / equal;
+    values[i].Equal = equal;
+  }
+  return values;
+}
+
+int Section_Of_Position(int order, int i) {
+  // Positions count down along the chain, the first-order section joining
+  // section 1 at order 3 and section 2 at order 5.
+  if (i <= 2) return 1;
+  if (i == 3) return order == 3 ? 1 : 2;
+  if (i == 4) return 2;
+  if (i == 5) return order == 5 ? 2 : 3;
+  return 3;
+}
+
+int First_Unusable_Section(const DesignState& state) {
+  const Active_Values values = Active_Element_Values(state);
+  // A subnormal value has lost its digits, and its reciprocals overflow.
+  const auto usable = [](double v) { return v > 0 && std::isnormal(v); };
+  for (int i = 1; i <= state.Order && i < Array_Size; ++i) {
+    if (!usable(values[i].Solved) || !usable(values[i].Equal)) return Section_Of_Position(state.Order, i);
+  }
+  return 0;
+}
+
 void List_Values_Active(Surface& surface, DesignState& state, const std::string& edit_zesil_text) {
   surface.Brush.Color = Colour_White;
   int x = 5;
   int y = 120;
-  const double omega = 2 * std::numbers::pi * Active_Frequency_Factor(state.Freq_Unit) * state.F_Ref;
-  const double v = state.R_Load;
-  const bool high_pass = state.Filter_Kind == Kind_High_Pass;
   const char solved_letter = state.Layout == Layout_Equal_R ? 'C' : 'R';
   const char equal_letter = state.Layout;
   const int n = state.Order;
+  const Active_Values values = Active_Element_Values(state);
 
   auto next_line = [&] {
     y += 15;
@@ -127,27 +165,10 @@ void List_Values_Active(Surface& surface, DesignState& state, const std::string&
     }
   };
 
-  // Share of section 1's equal value that position i carries: positions
-  // count down along the chain, the first-order section joining section 1
-  // at order 3 and section 2 at order 5.
-  auto equal_ratio = [&](int i) {
-    if (i <= 2) return 1.0;
-    if (i == 3) return n == 3 ? 1.0 : state.Eq_Ratio[2];
-    if (i == 4) return state.Eq_Ratio[2];
-    if (i == 5) return n == 5 ? state.Eq_Ratio[2] : state.Eq_Ratio[3];
-    return state.Eq_Ratio[3];
-  };
-
   for (int i = n; i >= 1; --i) {
-    const double x_i = state.Active_Coef[i];
-    const double solved = high_pass ? v / x_i / omega : x_i / v / omega;
-    surface.TextOut(x, y, Format_Value(solved_letter, i, solved));
+    surface.TextOut(x, y, Format_Value(solved_letter, i, values[i].Solved));
     next_line();
-
-    // For high-pass V and the ratios are reciprocals; so is their product.
-    double equal = v * equal_ratio(i);
-    if (high_pass) equal = 1 / equal;
-    surface.TextOut(x, y, Format_Value(equal_letter, i, equal));
+    surface.TextOut(x, y, Format_Value(equal_letter, i, values[i].Equal));
     next_line();
   }
   surface.TextOut(80 * n + 20, 70, "(A=+" + edit_zesil_text + ")");

@@ -18,6 +18,7 @@
 #include "render/schematic.h"
 #include "render/symbols.h"
 #include "render/tolerance_scheme.h"
+#include "render/value_lists.h"
 #include "state/number_text.h"
 
 namespace {
@@ -56,6 +57,8 @@ Estimate_Report Report_Of(Estimate_Fault fault) {
   switch (fault) {
     case Estimate_Fault::Passband_Ratio_One:
       return {" B max = 0dB", true, false, false, false, false, false};
+    case Estimate_Fault::Equal_Limits:
+      return {" B max <= B min", true, true, false, false, false, false};
     case Estimate_Fault::Equal_Edges:
       return {" f2 = f1", false, false, true, true, false, false};
     case Estimate_Fault::Order_Too_Large:
@@ -419,7 +422,15 @@ void TForm1::Start() {
   controls.Edit_Hodn2_Text = Text_Of(Edit_Hodn2);
   controls.Edit_Hodn3_Text = Text_Of(Edit_Hodn3);
   controls.Edit_Zesil_Text = Text_Of(Edit_Zesil);
-  const Design_Outcome outcome = Design_Filter(s, controls);
+  Design_Outcome outcome = Design_Filter(s, controls);
+  if (outcome.Fault == Equal_Value_Fault::None && s.Filter_Type == Type_Active && !s.No_Solution) {
+    // Equal values far enough out (a subnormal 1e-300 nF) pass as numbers and
+    // still carry the solved values out of the range of a double.
+    if (const int section = First_Unusable_Section(s); section != 0) {
+      outcome.Fault = Equal_Value_Fault::Out_Of_Range;
+      outcome.Fault_Section = section;
+    }
+  }
   if (outcome.Edit_Zesil_Text) {
     Edit_Zesil->setText(Q(*outcome.Edit_Zesil_Text));
     Set_Base_Colour(Edit_Zesil, Colour_Pink);

@@ -161,6 +161,7 @@ TEST_P(Estimate_Fault_Table, RefusesWithoutOrder) {
 const double Next_Above_1024 = std::nextafter(1024.0, 2048.0);
 
 // Power ratio of 1e-17 dB: 1 + 2.3e-18, which is 1 in double precision.
+// 1 and 1.0000000000000002 dB (one ulp apart) both give 1.2589254118.
 // f2 one ulp above f1: ln Ωs = 2.3e-16 and the Butterworth estimate is ~1e16.
 // Range: 2π·1000·1e97 Hz (MHz) = 6.3e100 rad/s; 2π·1e-101 (kHz) = 6e-101;
 // band: f4 = 1.7e99 kHz is 1.07e100 rad/s and stays, f1 moving up instead;
@@ -169,6 +170,8 @@ const double Next_Above_1024 = std::nextafter(1024.0, 2048.0);
 INSTANTIATE_TEST_SUITE_P(Inputs, Estimate_Fault_Table, ::testing::Values(
   Fault_Case{"RatioOne",       Kind_Low_Pass,  Approx_Chebyshev,   1e-17, 20, 1000, 2000, 0, 0,    "kHz", Estimate_Fault::Passband_Ratio_One},
   Fault_Case{"RatioOneButter", Kind_High_Pass, Approx_Butterworth, 1e-17, 20, 1000, 2000, 0, 0,    "kHz", Estimate_Fault::Passband_Ratio_One},
+  Fault_Case{"EqualLimits",    Kind_Low_Pass,  Approx_Chebyshev,   1,     1.0000000000000002, 1000, 2000, 0, 0, "kHz", Estimate_Fault::Equal_Limits},
+  Fault_Case{"EqualLimitsBut", Kind_Band_Stop, Approx_Butterworth, 0.5,   0.5000000000000001, 1000, 2000, 3000, 4000, "kHz", Estimate_Fault::Equal_Limits},
   Fault_Case{"EqualLowPass",   Kind_Low_Pass,  Approx_Chebyshev,   1,     20, 1000, 1000, 0, 0,    "kHz", Estimate_Fault::Equal_Edges},
   Fault_Case{"EqualHighPass",  Kind_High_Pass, Approx_Butterworth, 1,     20, 1000, 1000, 0, 0,    "kHz", Estimate_Fault::Equal_Edges},
   Fault_Case{"EqualBandF1F2",  Kind_Band_Pass, Approx_Chebyshev,   1,     20, 1000, 1000, 3000, 4000, "kHz", Estimate_Fault::Equal_Edges},

@@ -60,6 +60,47 @@ INSTANTIATE_TEST_SUITE_P(Orders, Chebyshev_Table, ::testing::Values(
 ));
 // clang-format on
 
+// A ripple so small that B max's power ratio is only a few ulps above 1:
+// x = ln(ratio)/4 is about 5e-17, where (e^x - e^-x)/2 cancels to 0. The
+// prototype must still follow the closed form, here in long double with the
+// library's hyperbolic functions.
+TEST(Chebyshev_Prototype, TinyRippleFollowsTheClosedForm) {
+  int designed = 0;
+  for (double typed = -4e-16; typed >= -2e-15; typed -= 1e-16) {
+    DesignState checked = engine_test::Checked_State(Kind_Low_Pass, Approx_Chebyshev, -typed, 20, 1, 2);
+    if (Estimate_Order(checked, Approx_Chebyshev, Kind_Low_Pass).Fault != Estimate_Fault::None) continue;
+    for (int n = 2; n <= 9; ++n) {
+      DesignState state = checked;
+      state.Order = n;
+      Chebyshev_Prototype(state);
+      const long double x = std::log(static_cast<long double>(state.B_Max)) / 4;
+      const long double beta = std::log(std::cosh(x) / std::sinh(x));
+      const long double gamma = std::sinh(beta / 2 / n);
+      const long double theta = std::acos(-1.0L) / n;
+      long double a_prev = std::sin(theta / 2);
+      long double b_prev = gamma * gamma + std::sin(theta) * std::sin(theta);
+      long double g = 2 * a_prev / gamma;
+      EXPECT_NEAR(state.Proto_G[1], g, 1e-9 * g) << typed << " dB, N=" << n;
+      for (int k = 2; k <= n; ++k) {
+        const long double a = std::sin((2 * k - 1) * theta / 2);
+        const long double b = std::sin(k * theta) * std::sin(k * theta) + gamma * gamma;
+        g = 4 * a_prev * a / b_prev / g;
+        EXPECT_NEAR(state.Proto_G[k], g, 1e-9 * g) << typed << " dB, N=" << n << ", g" << k;
+        a_prev = a, b_prev = b;
+      }
+      const long double r = n % 2 == 1 ? 1 : std::cosh(beta / 4) / std::sinh(beta / 4);
+      EXPECT_NEAR(state.Proto_G[n + 1], r * r, 1e-9 * r * r) << typed << " dB, N=" << n;
+      for (bool pi : {true, false}) {
+        Passive_Design(state, pi);
+        EXPECT_TRUE(std::isfinite(state.R_Load) && state.R_Load > 0) << typed << " dB, N=" << n;
+      }
+      ++designed;
+    }
+  }
+  // Only B max above about -5e-16 dB has a power ratio of exactly 1.
+  EXPECT_GE(designed, 8 * 14);
+}
+
 TEST(Chebyshev_Prototype, IntermediateTermsOfOrderThree) {
   DesignState state = Prototype_State(Approx_Chebyshev, 3, 1);
   Chebyshev_Prototype(state);

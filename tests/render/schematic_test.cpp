@@ -7,6 +7,8 @@
 
 #include "render/pixel_helpers.h"
 #include "render/recording_painter.h"
+#include "engine/design_filter.h"
+#include "engine/order_estimate.h"
 #include "render/symbols.h"
 
 namespace {
@@ -114,6 +116,45 @@ TEST_P(Passive_Start_Point_Test, EachKindAtItsStartPoint) {
 INSTANTIATE_TEST_SUITE_P(Kinds, Passive_Start_Point_Test, ::testing::Values(
     Start_Case{'D', 10, 30}, Start_Case{'H', 10, 30}, Start_Case{'P', 10, 20}, Start_Case{'Z', 10, 38}));
 // clang-format on
+
+// B max a few ulps of power ratio above 0 dB: every kind, form, approximation
+// and order still lists numbers, and the load edit gets one.
+TEST(Passive_Schema, TinyRippleListsANumberForEveryValue) {
+  int designs = 0;
+  for (double typed = -4e-16; typed >= -2e-15; typed -= 2e-16) {
+    for (char kind : {Kind_Low_Pass, Kind_High_Pass, Kind_Band_Pass, Kind_Band_Stop}) {
+      for (char approx : {Approx_Chebyshev, Approx_Butterworth}) {
+        DesignState checked;
+        Form_Unit_Init(checked);
+        checked.Filter_Type = Type_Passive, checked.Filter_Kind = kind, checked.Approximation = approx;
+        checked.B_Max = -typed, checked.B_Min = 20;
+        checked.F1 = 1000, checked.F2 = 2000, checked.F3 = 3000, checked.F4 = 4000;
+        checked.R_Source = 50;
+        if (Estimate_Order(checked, approx, kind).Fault != Estimate_Fault::None) continue;
+        for (bool pi : {true, false}) {
+          for (int order = 2; order <= 9; ++order) {
+            DesignState state = checked;
+            state.Order = order;
+            Design_Controls controls;
+            controls.RadioButton_Pi_Checked = pi;
+            (void)Design_Filter(state, controls);
+            Picture picture;
+            const std::string edit_rzat = Draw_Passive_Schema(picture.surface, state, "50.00");
+            const std::string design = std::to_string(typed) + " dB " + kind + approx + (pi ? " Pi N=" : " T N=") +
+                                       std::to_string(order);
+            EXPECT_EQ(edit_rzat.find("???"), std::string::npos) << design;
+            for (const Text_Call& call : picture.painter.calls) {
+              EXPECT_EQ(call.text.find("???"), std::string::npos) << design << ": " << call.text;
+              EXPECT_EQ(call.text.find("×10^"), std::string::npos) << design << ": " << call.text;
+            }
+            ++designs;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GE(designs, 7 * 4 * 2 * 2 * 8);
+}
 
 TEST(Passive_Schema, BandListsShowTheSourceEditText) {
   DesignState state = Passive_Design(Kind_Band_Stop, 50, 50);

@@ -186,6 +186,11 @@ TEST_F(Check, InputsThatPassTheChecksButCannotBeEstimatedAreRefused) {
       {"equal edges", {{&F::Edit_f2, "1.001"}}, " f2 = f1", {"Edit_f1", "Edit_f2"}},
       // 10^(1e-17) is exactly 1 as a double.
       {"passband ratio one", {{&F::Edit_bmax, "-0,0000000000000001"}}, " B max = 0dB", {"Edit_bmax"}},
+      // B min passes check 3 a few ulps below B max, with the same power ratio.
+      {"equal limits", {{&F::Edit_bmax, "-1.0"}, {&F::Edit_bmin, "-1.0000000000000002"}}, " B max <= B min",
+       {"Edit_bmax", "Edit_bmin"}},
+      {"equal limits 0.5", {{&F::Edit_bmax, "-0.5"}, {&F::Edit_bmin, "-0.5000000000000001"}}, " B max <= B min",
+       {"Edit_bmax", "Edit_bmin"}},
   };
   // clang-format on
   for (const auto& c : cases) {
@@ -196,6 +201,7 @@ TEST_F(Check, InputsThatPassTheChecksButCannotBeEstimatedAreRefused) {
     EXPECT_EQ(Pink_Edits(), c.pink) << c.name;
     EXPECT_TRUE(form->Memo1->isVisible()) << c.name;
     EXPECT_FALSE(form->BitBtn_Start->isEnabled()) << c.name;
+    EXPECT_EQ(form->Label_Stupen->text().toStdString(), "Stupeň:") << c.name;
   }
 }
 

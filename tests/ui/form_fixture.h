@@ -8,6 +8,8 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -33,6 +35,13 @@ class Form_Test : public ::testing::Test {
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, keys);
+  }
+
+  // Replaces the edit's text from the clipboard, with the keys a user presses.
+  static void Paste(QLineEdit* edit, const char* text) {
+    QApplication::clipboard()->setText(QString::fromUtf8(text));
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
   }
 
   static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }

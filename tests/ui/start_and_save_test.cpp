@@ -57,6 +57,24 @@ TEST_F(Start_And_Save, StartDrawsThePassiveLadderAndItsLoad) {
   EXPECT_TRUE(form->BitBtn_Start->isEnabled());
 }
 
+// A ripple of 1e-15 dB: a power ratio one ulp above 1, still a real ladder.
+TEST_F(Start_And_Save, TinyRippleGivesARealLadderAndLoad) {
+  Form_Test::Type(form->Edit_bmax, "-0.000000000000001");
+  Click(form->BitBtn_Kontrola);
+  ASSERT_TRUE(form->BitBtn_Start->isEnabled());
+  EXPECT_EQ(form->Label_Stupen->text().toStdString(), "Stupeň (16):");
+  EXPECT_EQ(form->SpinEdit_Stupen->value(), 9);
+  for (int order : {9, 8}) {
+    form->SpinEdit_Stupen->setValue(order);
+    Click(form->BitBtn_Start);
+    EXPECT_FALSE(form->Memo1->isVisible()) << order;
+    // Even orders end in coth²(β/4), a load a hair below the source.
+    const double load = form->Edit_Rzat->text().toDouble();
+    EXPECT_GT(load, 49) << form->Edit_Rzat->text().toStdString();
+    EXPECT_LE(load, 50) << form->Edit_Rzat->text().toStdString();
+  }
+}
+
 TEST_F(Start_And_Save, OrderAboveTheMaximumIsLoweredWithAMemoLine) {
   Click(form->BitBtn_Kontrola);
   // A selector that lets a larger order through: START itself holds the limit.
@@ -138,6 +156,39 @@ TEST_F(Start_And_Save, RefusedEqualValuesLeaveThePictureAndSayWhy) {
     EXPECT_TRUE(form->Memo1->isVisible());
     EXPECT_TRUE(Pink(edit)) << c.typed;
     EXPECT_EQ(form->Picture().Pixels(), before) << c.typed;
+  }
+}
+
+// Values that read as numbers and pass the design, but put a solved or equal
+// element out of the range of a double (or into its subnormal digits).
+TEST_F(Start_And_Save, EqualValuesThatCarryElementsOutOfRangeAreRefused) {
+  struct Case {
+    QRadioButton* TForm1::*equal;
+    QRadioButton* TForm1::*unit;
+    const char* pasted;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {&TForm1::RadioButton_C, &TForm1::RadioButton_kHz, "1e-300"},  // R ~ 1e305 MΩ overflows
+      {&TForm1::RadioButton_C, &TForm1::RadioButton_Hz,  "1e-310"},
+      {&TForm1::RadioButton_R, &TForm1::RadioButton_kHz, "1e-320"},
+      {&TForm1::RadioButton_R, &TForm1::RadioButton_kHz, "1e305"},   // C below the normal doubles
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    Form_Test::SetUp();
+    Click(form->RadioButton_Akt);
+    Click(form.get()->*c.equal);
+    Click(form.get()->*c.unit);
+    Paste(form->Edit_Hodn1, c.pasted);
+    Click(form->BitBtn_Kontrola);
+    ASSERT_TRUE(form->BitBtn_Start->isEnabled()) << c.pasted;
+    const std::vector<Colour> before = form->Picture().Pixels();
+    Click(form->BitBtn_Start);
+    EXPECT_EQ(Memo(), (std::vector<std::string>{"  ", " Hodnota [1] mimo rozsah"})) << c.pasted;
+    EXPECT_TRUE(Pink(form->Edit_Hodn1)) << c.pasted;
+    EXPECT_EQ(form->Edit_Hodn1->text().toStdString(), c.pasted);
+    EXPECT_EQ(form->Picture().Pixels(), before) << c.pasted;
   }
 }
 
