@@ -1,7 +1,9 @@
 #include "key_filter.h"
 
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMimeData>
 
 namespace {
 
@@ -42,11 +44,37 @@ Key_Reading Read_Key(const QKeyEvent& event) {
   return {Key_Kind::Character, code};
 }
 
+bool Is_Number_Key(char key) {
+  return key == 13 || key == ',' || key == '-' || key == '.' || (key >= '0' && key <= '9');
+}
+
+bool Is_Droppable_Text(const QString& text) {
+  for (const QChar c : text) {
+    const char16_t code = c.unicode();
+    if (code >= 0x80 || code == 13 || !Is_Number_Key(static_cast<char>(code))) return false;
+  }
+  return true;
+}
+
 Edit_Key_Filter::Edit_Key_Filter(std::function<void(char&)> handler, QObject* parent)
     : QObject(parent), handler_(std::move(handler)) {}
 
 bool Edit_Key_Filter::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: {
+      // Refused before the edit sees it: the drag shows that it cannot land.
+      auto* drop = static_cast<QDropEvent*>(event);
+      if (drop->mimeData() != nullptr && Is_Droppable_Text(drop->mimeData()->text())) return false;
+      drop->ignore();
+      return true;
+    }
+    case QEvent::KeyPress:
+      break;
+    default:
+      return QObject::eventFilter(watched, event);
+  }
   const Key_Reading key = Read_Key(*static_cast<QKeyEvent*>(event));
   switch (key.Kind) {
     case Key_Kind::Navigation:

@@ -1,12 +1,14 @@
 #pragma once
 // One event filter for the twelve edits: every key typed into an edit goes
-// to the window's key handler first, which may drop it.
+// to the window's key handler first, which may drop it; a dragged text that
+// holds other characters is refused.
 
 #include <functional>
 
 #include <QObject>
 
 class QKeyEvent;
+class QString;
 
 // What a key press in an edit is, as far as the key handler is concerned.
 enum class Key_Kind {
@@ -21,6 +23,14 @@ struct Key_Reading {
 };
 
 Key_Reading Read_Key(const QKeyEvent& event);
+
+// The fifteen characters an edit takes from the keyboard: Enter, ',', '-',
+// '.' and the digits.
+bool Is_Number_Key(char key);
+
+// A text dragged onto an edit is taken only when every character of it is
+// one the keyboard could type there (Enter aside).
+bool Is_Droppable_Text(const QString& text);
 
 class Edit_Key_Filter : public QObject {
   Q_OBJECT

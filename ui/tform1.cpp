@@ -33,11 +33,6 @@ QString Q(const char* text) { return QString::fromUtf8(text); }
 std::string Text_Of(const QLineEdit* edit) { return edit->text().toStdString(); }
 std::string Text_Of(const QAbstractButton* button) { return button->text().toStdString(); }
 
-// The fifteen characters an edit takes: Enter, ',', '-', '.' and the digits.
-bool Is_Number_Key(char key) {
-  return key == 13 || key == ',' || key == '-' || key == '.' || (key >= '0' && key <= '9');
-}
-
 bool Ask_After_Failed_Save(const QString& message) {
   QMessageBox box(QMessageBox::Critical, QStringLiteral("ZENDIR+"), message);
   QPushButton* go_on = box.addButton(Q("Pokračovat"), QMessageBox::AcceptRole);
@@ -111,6 +106,12 @@ TForm1::TForm1(QWidget* parent)
   for (QLineEdit* edit : {Edit_bmax, Edit_bmin, Edit_f1, Edit_f2, Edit_f3, Edit_f4, Edit_Rzdr, Edit_Rzat, Edit_Hodn1,
                           Edit_Hodn2, Edit_Hodn3, Edit_Zesil}) {
     edit->installEventFilter(&key_filter_);
+    // A paste from a menu or the middle button, a drop, an undo: the text
+    // changed without a key, and ends a passed check just as a key does.
+    connect(edit, &QLineEdit::textEdited, this, [this] {
+      char withdrawn = 0;
+      Precti_Hodnotu(withdrawn);
+    });
     // Composed input would bypass the key filter.
     edit->setAttribute(Qt::WA_InputMethodEnabled, false);
   }

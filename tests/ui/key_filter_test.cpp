@@ -1,8 +1,14 @@
 // The key handler of the twelve edits: every key withdraws a passed check,
 // only the characters of a number get in, Enter reads the tolerance inputs.
 
+#include <functional>
+
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QSpinBox>
 
 #include "form_fixture.h"
@@ -95,6 +101,89 @@ TEST_F(Key_Filter, EditingKeysKeepWorkingAndStillWithdrawTheCheck) {
     EXPECT_EQ(form->Edit_f1->text().toStdString(), c.expected) << c.name;
     EXPECT_FALSE(form->BitBtn_Start->isEnabled()) << c.name;
     EXPECT_FALSE(form->Memo1->isVisible()) << c.name;
+  }
+}
+
+// Drags a text onto the middle of the edit and lets it go; true when the
+// edit took the drag.
+bool Drop(QLineEdit* edit, const QString& text) {
+  QMimeData data;
+  data.setText(text);
+  const QPointF at(edit->width() / 2.0, edit->height() / 2.0);
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(edit, &drop);
+  return drop.isAccepted();
+}
+
+// Pastes with the edit's own context menu.
+void Paste_From_Menu(QLineEdit* edit, const QString& text) {
+  QApplication::clipboard()->setText(text);
+  edit->selectAll();
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(edit, &event);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QAction* paste = nullptr;
+  for (QAction* action : menu->actions()) {
+    // The menu shows the shortcut after a tab: "&Vložit\tCtrl+V".
+    if (action->text().endsWith(QStringLiteral("\tCtrl+V"))) paste = action;
+  }
+  ASSERT_NE(paste, nullptr);
+  paste->trigger();
+  menu->close();
+}
+
+TEST_F(Key_Filter, ATextChangedWithoutAKeyWithdrawsTheCheckToo) {
+  struct Case {
+    const char* how;
+    std::function<void(QLineEdit*)> change;
+  };
+  const Case cases[] = {
+      {"context menu paste", [](QLineEdit* edit) { Paste_From_Menu(edit, QStringLiteral("7")); }},
+      {"drop", [](QLineEdit* edit) { EXPECT_TRUE(Drop(edit, QStringLiteral("7"))); }},
+  };
+  for (const auto& c : cases) {
+    for (QLineEdit* TForm1::*which : {&TForm1::Edit_f1, &TForm1::Edit_Rzdr, &TForm1::Edit_bmin}) {
+      SetUp();
+      QLineEdit* edit = form.get()->*which;
+      Passed_Check_With_Memo_Shown();
+      const QString before = edit->text();
+      c.change(edit);
+      EXPECT_NE(edit->text(), before) << c.how;
+      EXPECT_FALSE(form->BitBtn_Start->isEnabled()) << c.how << " " << edit->objectName().toStdString();
+      EXPECT_FALSE(form->Memo1->isVisible()) << c.how << " " << edit->objectName().toStdString();
+    }
+  }
+}
+
+TEST_F(Key_Filter, ADroppedTextMustBeOneTheKeysCouldType) {
+  struct Case {
+    const char* dropped;
+    bool taken;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"75", true}, {"-1,5", true}, {"0.25", true},
+      {"nan", false}, {"1e3", false}, {"+2", false}, {"1 000", false}, {"5\n", false}, {"\xC2\xB5", false},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    SetUp();
+    Click(form->RadioButton_PP);  // the band list prints the source edit's text
+    Passed_Check_With_Memo_Shown();
+    const QString before = form->Edit_Rzdr->text();
+    EXPECT_EQ(Drop(form->Edit_Rzdr, QString::fromUtf8(c.dropped)), c.taken) << c.dropped;
+    if (c.taken) {
+      EXPECT_TRUE(form->Edit_Rzdr->text().contains(QString::fromUtf8(c.dropped))) << c.dropped;
+      EXPECT_FALSE(form->BitBtn_Start->isEnabled()) << c.dropped;
+    } else {
+      // Nothing landed: the edit and the passed check stay as they were.
+      EXPECT_EQ(form->Edit_Rzdr->text(), before) << c.dropped;
+      EXPECT_TRUE(form->BitBtn_Start->isEnabled()) << c.dropped;
+    }
   }
 }
 
