@@ -31,18 +31,21 @@ struct Third_Order_Roots {
 // 1 + t1·s + t2·s² + t3·s³ of the formula set for the gain A >= 2, in
 // ascending c. For a given c the s¹ and s³ equations leave one positive b
 // (a quadratic) and a = t3 / (b·c); the roots of the s² residual in c are
-// bracketed on a logarithmic scan and refined by bisection to full double
-// precision.
+// bracketed on a logarithmic scan, bisected down to neighbouring doubles
+// and polished by a few Newton steps in a, b and c together.
 [[nodiscard]] Third_Order_Roots Solve_Third_Order_Section(char set, double gain, double t1, double t2, double t3);
 
 // Solves the cascade of the design state's order from Sigma, Pole_Mag2 and
-// Pole_Count, the ratios in Eq_Ratio, the gain in R_Source and
-// the formula set of Layout and Filter_Kind. Tries the assignments of the
-// pole pairs to the sections in a fixed order and takes the first whose
-// every section has a positive solution that, with the others, reproduces
-// Proto_G[1..Order] to 1e-9 relative. On success Active_Coef[1..Order] holds
-// it and Residual its residuals; otherwise Active_Coef is left as it was
-// and false is returned.
+// Pole_Count, the ratios in Eq_Ratio, the gain in R_Source and the formula
+// set of Layout and Filter_Kind. Tries the assignments of the pole pairs to
+// the sections in a fixed order (the table order first, then the other
+// orders lexicographically; the real pole of an odd order always goes with
+// the third-order section) and takes the first whose every section has a
+// positive solution that, with the others, reproduces Proto_G[1..Order] to
+// 1e-9 relative; of several roots of the third-order section the one whose
+// values lie nearest the equal value comes first. On success
+// Active_Coef[1..Order] holds the solution and Residual its residuals;
+// otherwise Active_Coef is left as it was and false is returned.
 [[nodiscard]] bool Direct_Sections(DesignState& state);
 
 // True when Active_Coef[1..Order] are positive and finite and reproduce
