@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/active_target.h"
+#include "engine/direct_sections.h"
 #include "engine/newton.h"
 #include "engine/prototypes.h"
 #include "engine/section_model.h"
@@ -172,6 +173,16 @@ Design_Outcome Active_Design(DesignState& state, const Design_Controls& controls
     Set_Start_Point(state);
     Section_Residuals(state, state.R_Source);
     solved = Iterate(state, Retry_Steps) && All_Positive(state.Active_Coef, n);
+  }
+
+  // Both iterations can drift off a solution that exists (onto the pivot
+  // limit or past the step limit). Only then: solve the cascade section by
+  // section from the target's pole factors. Newton_Iter 0 tells that no
+  // Newton step gave the values; a design without any positive solution
+  // stays without one.
+  if (!solved) {
+    solved = Direct_Sections(state);
+    if (solved) state.Newton_Iter = 0;
   }
   state.No_Solution = !solved;
   return outcome;

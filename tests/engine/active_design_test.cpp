@@ -280,6 +280,73 @@ INSTANTIATE_TEST_SUITE_P(Cases, Retry_Table, ::testing::Values(
 ), [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
+struct Direct_Case {
+  const char* name;
+  int order;
+  double b_db;
+};
+
+class Direct_Table : public ::testing::TestWithParam<Direct_Case> {};
+
+TEST_P(Direct_Table, SolvedSectionBySectionWhereBothIterationsFail) {
+  // Low-pass, Chebyshev, equal C, gain 2, equal values 10 / 3 / 30: both
+  // iterations drift onto the pivot limit with x2 near 1e4 .. 1e5, yet each
+  // section has its one positive solution.
+  const Direct_Case& c = GetParam();
+  DesignState state = Active_State(Kind_Low_Pass, Approx_Chebyshev, c.order, c.b_db);
+  const Design_Outcome outcome = Active_Design(state, Active_Controls(Layout_Equal_C, "2", "10", "3", "30"));
+  EXPECT_EQ(outcome.Fault, Equal_Value_Fault::None);
+  EXPECT_EQ(engine_test::Iterations_Alone(state).path, engine_test::Iteration_Path::Neither);
+  EXPECT_FALSE(state.No_Solution);
+  EXPECT_EQ(state.Newton_Iter, 0) << "no Newton step gave the values";
+  Expect_Reproduces_Target(state, c.name);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, Direct_Table, ::testing::Values(
+  Direct_Case{"Order5Minus3dB",  5, -3},
+  Direct_Case{"Order5Minus60dB", 5, -60},
+  Direct_Case{"Order6Minus3dB",  6, -3},
+  Direct_Case{"Order6Minus60dB", 6, -60}
+), [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+struct No_Solution_Case {
+  const char* name;
+  char kind;
+  char layout;
+  char approx;
+  int order;
+  const char* gain;
+};
+
+class No_Solution_Table : public ::testing::TestWithParam<No_Solution_Case> {};
+
+TEST_P(No_Solution_Table, ThirdOrderSectionWithoutPositiveSolution) {
+  // Equal C of a low-pass and equal R of a high-pass use the same formulas;
+  // with A >= 3 their third-order section has no positive solution (for
+  // A = 3 it would need t2² >= 8·t1·t3, which no Butterworth or Chebyshev
+  // target meets).
+  const No_Solution_Case& c = GetParam();
+  DesignState state = Active_State(c.kind, c.approx, c.order, -1);
+  const Design_Outcome outcome = Active_Design(state, Active_Controls(c.layout, c.gain, "10", "3", "30"));
+  EXPECT_EQ(outcome.Fault, Equal_Value_Fault::None);
+  EXPECT_TRUE(state.No_Solution);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, No_Solution_Table, ::testing::Values(
+  No_Solution_Case{"LowPassOrder3Gain3",   Kind_Low_Pass,  Layout_Equal_C, Approx_Chebyshev,   3, "3"},
+  No_Solution_Case{"LowPassOrder3Gain10",  Kind_Low_Pass,  Layout_Equal_C, Approx_Butterworth, 3, "10"},
+  No_Solution_Case{"LowPassOrder5Gain3",   Kind_Low_Pass,  Layout_Equal_C, Approx_Butterworth, 5, "3"},
+  No_Solution_Case{"LowPassOrder5Gain10",  Kind_Low_Pass,  Layout_Equal_C, Approx_Chebyshev,   5, "10"},
+  No_Solution_Case{"HighPassOrder3Gain3",  Kind_High_Pass, Layout_Equal_R, Approx_Butterworth, 3, "3"},
+  No_Solution_Case{"HighPassOrder3Gain10", Kind_High_Pass, Layout_Equal_R, Approx_Chebyshev,   3, "10"},
+  No_Solution_Case{"HighPassOrder5Gain3",  Kind_High_Pass, Layout_Equal_R, Approx_Chebyshev,   5, "3"},
+  No_Solution_Case{"HighPassOrder5Gain10", Kind_High_Pass, Layout_Equal_R, Approx_Butterworth, 5, "10"}
+), [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
 TEST(Active_Design, ConvergedDesignsReproduceTheirTarget) {
   int designs = 0, converged = 0;
   for (int order = 2; order <= 6; ++order) {

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/design_filter.h"
+#include "engine/newton.h"
+#include "engine/section_model.h"
 #include "state/design_state.h"
 #include "state/input_readers.h"
 
@@ -52,6 +54,55 @@ inline Design_Controls Active_Controls(char layout, const std::string& gain, con
   controls.Edit_Hodn2_Text = v2;
   controls.Edit_Hodn3_Text = v3;
   return controls;
+}
+
+// Which of the active design's two iterations solved a design.
+enum class Iteration_Path { First, Retry, Neither };
+
+struct Iterated {
+  Iteration_Path path = Iteration_Path::Neither;
+  Real_Array x{};
+  int steps = 0;
+};
+
+// The two iterations as the active design runs them before anything else,
+// on a state that it has designed (target, ratios, gain and layout set):
+// from i - 0.5 with the residuals of the all-ones point and at most 100
+// counted steps; failing that, from i - 0.5 with its own residuals, at most
+// 1000 steps and only positive values. A singular matrix or a value that is
+// not finite ends either.
+inline Iterated Iterations_Alone(DesignState state) {
+  const int n = state.Order;
+  const auto iterate = [&](int max_steps) {
+    state.Newton_Iter = 0;
+    do {
+      Newton_Step(state, state.Aux_Value);
+      if (state.Singular_Flag != 0 || !std::isfinite(state.Aux_Value)) return false;
+      for (int i = 1; i <= n; ++i) {
+        if (!std::isfinite(state.Active_Coef[i]) || !std::isfinite(state.Residual[i])) return false;
+      }
+    } while (state.Newton_Iter <= max_steps && state.Aux_Value > state.Newton_Tol);
+    return state.Newton_Iter <= max_steps;
+  };
+  const auto start = [&] {
+    for (int i = 1; i <= n; ++i) state.Active_Coef[i] = i - 0.5;
+  };
+  Iterated result;
+  for (int i = 0; i <= n; ++i) state.Active_Coef[i] = 1;
+  Section_Residuals(state, state.R_Source);
+  start();
+  if (iterate(100)) {
+    result.path = Iteration_Path::First;
+  } else {
+    start();
+    Section_Residuals(state, state.R_Source);
+    bool positive = iterate(1000);
+    for (int i = 1; i <= n; ++i) positive = positive && state.Active_Coef[i] > 0;
+    if (positive) result.path = Iteration_Path::Retry;
+  }
+  result.x = state.Active_Coef;
+  result.steps = state.Newton_Iter;
+  return result;
 }
 
 // 10^(A/10), computed apart from the engine's own constant.
