@@ -61,6 +61,11 @@ Design_Outcome Check_Equal_Values(const Equal_Value (&v)[4], int sections, bool 
     if (v[k].value == 0) continue;
     const double ratio = v[k].value / v[1].value;
     if (!Usable(ratio) || (high_pass && !Usable(1 / ratio))) return Refused(Equal_Value_Fault::Out_Of_Range, k);
+    // The cascade scales a section's coefficients by up to the cube of its
+    // ratio (either way round for a high-pass); beyond that the section
+    // cannot be solved in doubles, though it exists.
+    const double cube = ratio * ratio * ratio;
+    if (!std::isnormal(cube) || !std::isnormal(1 / cube)) return Refused(Equal_Value_Fault::Out_Of_Range, k);
   }
   return Design_Outcome{};
 }

@@ -103,7 +103,9 @@ TEST_P(Refusal_Table, RefusesBeforeTouchingTheResults) {
 // 1e-300 nF = 1e-309 F is a subnormal whose reciprocal (high-pass) is
 // infinite; 1e150 / 1e-150 is 1e300 and fine, 1e300 / 1e-300 overflows,
 // 1e-300 / 1e300 underflows to 0, and for a high-pass a ratio of 1e-310
-// has an infinite reciprocal.
+// has an infinite reciprocal. A section's coefficients scale with up to the
+// cube of its ratio: 1e-201 cubed underflows, as does 1e-105, and 1e109 cubed
+// has a subnormal reciprocal.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Values, Refusal_Table, ::testing::Values(
   Refusal_Case{"NoNumber1",      Kind_Low_Pass,  Layout_Equal_C, 2, "abc",     "10",     "10",  Equal_Value_Fault::Not_A_Number, 1},
@@ -121,9 +123,25 @@ INSTANTIATE_TEST_SUITE_P(Values, Refusal_Table, ::testing::Values(
   Refusal_Case{"Reciprocal1",    Kind_High_Pass, Layout_Equal_C, 2, "1e-300",  "10",     "10",  Equal_Value_Fault::Out_Of_Range, 1},
   Refusal_Case{"RatioOverflow",  Kind_Low_Pass,  Layout_Equal_R, 4, "1e-300",  "1e300",  "10",  Equal_Value_Fault::Out_Of_Range, 2},
   Refusal_Case{"RatioUnderflow", Kind_Low_Pass,  Layout_Equal_R, 6, "1e300",   "1e300",  "1e-300", Equal_Value_Fault::Out_Of_Range, 3},
-  Refusal_Case{"RatioReciprocal",Kind_High_Pass, Layout_Equal_R, 4, "1e10",    "1e-300", "10",  Equal_Value_Fault::Out_Of_Range, 2}
+  Refusal_Case{"RatioReciprocal",Kind_High_Pass, Layout_Equal_R, 4, "1e10",    "1e-300", "10",  Equal_Value_Fault::Out_Of_Range, 2},
+  Refusal_Case{"RatioCubeLow",   Kind_Low_Pass,  Layout_Equal_C, 4, "10",      "1e-200", "10",  Equal_Value_Fault::Out_Of_Range, 2},
+  Refusal_Case{"RatioCubeHigh",  Kind_High_Pass, Layout_Equal_C, 5, "10",      "1e110",  "10",  Equal_Value_Fault::Out_Of_Range, 2},
+  Refusal_Case{"RatioCube3",     Kind_Low_Pass,  Layout_Equal_R, 6, "10",      "10",     "1e-104", Equal_Value_Fault::Out_Of_Range, 3}
 ), [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
+
+// Ratios whose cubes stay normal doubles are designed, from the iteration or
+// section by section.
+TEST(Active_Design, WidelySpreadRatiosWithinTheCubeLimitAreDesigned) {
+  for (const char* v2 : {"1e-99", "1e-50", "1e50", "1e101"}) {
+    for (int order : {4, 5}) {
+      DesignState state = Active_State(Kind_Low_Pass, Approx_Chebyshev, order, -1);
+      const Design_Outcome outcome = Active_Design(state, Active_Controls(Layout_Equal_C, "2", "10", v2));
+      EXPECT_EQ(outcome.Fault, Equal_Value_Fault::None) << v2 << " N=" << order;
+      EXPECT_FALSE(state.No_Solution) << v2 << " N=" << order;
+    }
+  }
+}
 
 TEST(Active_Design, EditsBeyondTheSectionsAreNeverRefused) {
   // Orders 2 and 3 do not read sections 2 and 3; orders 4 and 5 read section
