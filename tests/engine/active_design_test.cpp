@@ -185,13 +185,14 @@ TEST(Active_Design, ZeroLowPassSectionRemovesItsUnknowns) {
   }
 }
 
-TEST(Active_Design, ValuesThatOverflowTheCascadeEndWithoutSolution) {
+TEST(Active_Design, RatiosThatOverflowTheCascadeAreRefusedNotDesigned) {
   // A ratio of 1e300 is finite, but e²·q1·q2 is not: no NaN may pass as a
-  // solution.
+  // solution, and no "no solution" stands for a section that exists.
   DesignState state = Active_State(Kind_Low_Pass, Approx_Chebyshev, 4, -1);
   const Design_Outcome outcome = Active_Design(state, Active_Controls(Layout_Equal_R, "2", "1e-150", "1e150"));
-  EXPECT_EQ(outcome.Fault, Equal_Value_Fault::None);
-  EXPECT_TRUE(state.No_Solution);
+  EXPECT_EQ(outcome.Fault, Equal_Value_Fault::Out_Of_Range);
+  EXPECT_EQ(outcome.Fault_Section, 2);
+  EXPECT_FALSE(state.No_Solution);
 }
 
 struct Scale_Case {
