@@ -139,6 +139,21 @@ TForm1::~TForm1() {
   Form_Unit_Final(state_);
 }
 
+bool TForm1::focusNextPrevChild(bool next) {
+  if (!QWidget::focusNextPrevChild(next)) return false;
+  // Qt passes over the other buttons of a group once it is in it, but
+  // enters it at whichever button the chain reaches first.
+  auto* entered = qobject_cast<QRadioButton*>(focusWidget());
+  if (entered == nullptr || entered->isChecked()) return true;
+  for (QRadioButton* button : entered->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+    if (button->isChecked() && button->isEnabled() && button->isVisibleTo(this)) {
+      button->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      break;
+    }
+  }
+  return true;
+}
+
 Option_States TForm1::Current_Options() const {
   Option_States buttons;
   buttons.RadioButton_Pas = RadioButton_Pas->isChecked();

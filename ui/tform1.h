@@ -44,6 +44,11 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   void Set_Active_Layout();
   void Set_Passive_Layout();
 
+ protected:
+  // Tab and Shift+Tab stop once at each group of option buttons, on its
+  // checked button; the arrow keys move within the group.
+  bool focusNextPrevChild(bool next) override;
+
  private:
   Option_States Current_Options() const;
   void Draw_Scheme();

@@ -1,5 +1,6 @@
 // The window as it opens: form values, creation texts, fonts and colours.
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QRadioButton>
@@ -132,6 +133,50 @@ TEST_F(Start_State, KeyboardFocusFollowsTheFormsTabOrder) {
     widget = widget->nextInFocusChain();
   } while (widget != form->RadioButton_Pas);
   EXPECT_EQ(chain, std::vector<std::string>(std::begin(order), std::end(order)));
+}
+
+// Tab enters each group of option buttons at its checked button and leaves
+// it at the next Tab; the arrows move (and check) within the group.
+TEST_F(Start_State, TabStopsOnceInEachOptionGroupAtItsCheckedButton) {
+  // The arrows move only the focus of the active window.
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  const auto walk = [&](QWidget* start, Qt::Key key, int stops) {
+    start->setFocus(Qt::OtherFocusReason);
+    std::vector<std::string> visited;
+    for (int i = 0; i < stops; ++i) {
+      QTest::keyClick(form->focusWidget(), key);
+      visited.push_back(form->focusWidget()->objectName().toStdString());
+    }
+    return visited;
+  };
+  EXPECT_EQ(walk(form->RadioButton_Pas, Qt::Key_Tab, 5),
+            (std::vector<std::string>{"RadioButton_DP", "RadioButton_Ceb", "RadioButton_kHz", "RadioButton_Pi",
+                                      "Edit_bmax"}));
+  EXPECT_EQ(walk(form->Edit_bmax, Qt::Key_Backtab, 5),
+            (std::vector<std::string>{"RadioButton_Pi", "RadioButton_kHz", "RadioButton_Ceb", "RadioButton_DP",
+                                      "RadioButton_Pas"}));
+
+  // The checked button moves with the user's choice; Space on it changes nothing.
+  Click(form->RadioButton_But);
+  Click(form->RadioButton_Hz);
+  EXPECT_EQ(walk(form->RadioButton_DP, Qt::Key_Tab, 2), (std::vector<std::string>{"RadioButton_But", "RadioButton_Hz"}));
+  QTest::keyClick(form->RadioButton_Hz, Qt::Key_Space);
+  EXPECT_TRUE(form->RadioButton_Hz->isChecked());
+
+  // The equal-element group of the active panel: C is checked, R comes first in the chain.
+  Click(form->RadioButton_Akt);
+  form->SpinEdit_Stupen->setEnabled(true);
+  EXPECT_EQ(walk(form->SpinEdit_Stupen, Qt::Key_Tab, 2), (std::vector<std::string>{"RadioButton_C", "Edit_Hodn1"}));
+  QTest::keyClick(form->Edit_Hodn1, Qt::Key_Backtab);
+  QTest::keyClick(form->RadioButton_C, Qt::Key_Space);
+  EXPECT_TRUE(form->RadioButton_C->isChecked());
+
+  // Within a group the arrows move on and check what they reach.
+  form->RadioButton_DP->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(form->RadioButton_DP, Qt::Key_Down);
+  EXPECT_EQ(form->focusWidget(), form->RadioButton_HP);
+  EXPECT_TRUE(form->RadioButton_HP->isChecked());
 }
 
 TEST_F(Start_State, PictureAreaShowsTheFirstToleranceScheme) {
