@@ -61,7 +61,12 @@ Save_Outcome Save_Picture(const QImage& image, const std::string& prefix, std::u
       return outcome;
     }
     QImageWriter writer(&file, "bmp");
-    const bool written = writer.write(image) && file.flush();
+    const bool encoded = writer.write(image);
+    // Flushed even after a failed write: a disk that fills up half-way first
+    // shows as a plain write error, and as out of space only once the rest
+    // of the buffer meets it.
+    const bool flushed = file.flush();
+    const bool written = encoded && flushed;
     const bool disk_full = file.error() == QFileDevice::ResourceError;
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {

@@ -286,6 +286,20 @@ TEST_F(Start_And_Save, CounterWrapsAfter65535) {
   EXPECT_EQ(form->State().Pic_Counter, 1);
 }
 
+// Runs only on a small file system of its own (tests/ui/full_disk.sh mounts
+// one): two pictures fit, the third fills the disk half-way.
+TEST_F(Start_And_Save, AFullDiskIsNamedAsSuch) {
+  const QString small_disk = qEnvironmentVariable("ZENDIR_FULL_DISK_DIR");
+  if (small_disk.isEmpty()) GTEST_SKIP() << "needs a small file system of its own";
+  ASSERT_TRUE(QDir::setCurrent(small_disk));
+  for (int i = 0; i < 3; ++i) Click(form->BitBtn_Uloz_obr);
+  EXPECT_EQ(Saved(), (QStringList{"tol_sch-0.bmp", "tol_sch-1.bmp"}));
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0], "Obrázek se nepodařilo uložit do souboru tol_sch-2.bmp: na disku není místo.");
+  EXPECT_EQ(form->State().Pic_Counter, 2);
+  EXPECT_EQ(Decoded("tol_sch-1.bmp"), To_QImage(form->Picture()));
+}
+
 TEST_F(Start_And_Save, FailedSaveReportsOnceAndKeepsTheNumber) {
   // A working directory that no longer exists fails for every user, root too.
   QTemporaryDir gone;
