@@ -34,7 +34,7 @@ void Clear_Image(benchmark::State& run) {
   Surface surface;
   for (auto _ : run) {
     Clear_Image(surface);
-    benchmark::DoNotOptimize(surface.Pixels().data());
+    benchmark::DoNotOptimize(surface.Screen_Pixels().data());
     benchmark::ClobberMemory();
   }
 }
