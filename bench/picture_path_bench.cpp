@@ -55,14 +55,22 @@ void Handle_And_Paint(QAbstractButton* button) {
   QApplication::processEvents();
 }
 
-void Form_Start(benchmark::State& run, QRadioButton* TForm1::*kind, bool active, int order) {
-  const auto form = Shown_Form();
+// A shown window after a passed check with these options, the order chosen;
+// nullptr when the check refused them.
+std::unique_ptr<TForm1> Ready_To_Start(QRadioButton* TForm1::*kind, bool active, int order) {
+  auto form = Shown_Form();
   if (active) form->RadioButton_Akt->setChecked(true);
   (form.get()->*kind)->setChecked(true);
   form->BitBtn_Kontrola->click();
   form->SpinEdit_Stupen->setValue(order);
   QApplication::processEvents();
-  if (!form->BitBtn_Start->isEnabled()) {
+  if (!form->BitBtn_Start->isEnabled()) return nullptr;
+  return form;
+}
+
+void Form_Start(benchmark::State& run, QRadioButton* TForm1::*kind, bool active, int order) {
+  const auto form = Ready_To_Start(kind, active, order);
+  if (!form) {
     run.SkipWithError("the check refused the inputs");
     return;
   }
@@ -73,6 +81,22 @@ BENCHMARK_CAPTURE(Form_Start, Passive_BandPass9, &TForm1::RadioButton_PP, false,
     ->Name("Form_Start_Passive_BandPass9");
 BENCHMARK_CAPTURE(Form_Start, Active_LowPass6, &TForm1::RadioButton_DP, true, 6)
     ->Name("Form_Start_Active_LowPass6");
+
+// The first START of a design: another source resistance each time, so that
+// no value text of the picture has been drawn before; the labels have.
+void Form_Start_Passive_BandPass9_Unseen_Values(benchmark::State& run) {
+  const auto form = Ready_To_Start(&TForm1::RadioButton_PP, false, 9);
+  if (!form) {
+    run.SkipWithError("the check refused the inputs");
+    return;
+  }
+  int step = 0;
+  for (auto _ : run) {
+    form->State().R_Source = 50 + (++step % 5000);
+    Handle_And_Paint(form->BitBtn_Start);
+  }
+}
+BENCHMARK(Form_Start_Passive_BandPass9_Unseen_Values);
 
 void Form_Check_Default(benchmark::State& run) {
   const auto form = Shown_Form();
