@@ -181,7 +181,7 @@ int Sixteenths(double degrees) {
 }
 
 // The raster holds 0xFFRRGGBB, the colours $00BBGGRR: red and blue change
-// places, and the top byte of a screen pixel is opaque.
+// places, and the top byte, which a 32-bit RGB screen ignores, is kept full.
 constexpr std::uint32_t Screen_Value(Colour colour) {
   return 0xFF000000u | ((colour & 0xFFu) << 16) | (colour & 0xFF00u) | ((colour >> 16) & 0xFFu);
 }
@@ -198,8 +198,8 @@ struct Span {
 
 Span Doubled_Span(I64 lo2, I64 hi2) { return {Floor_Div(lo2 + 1, 2), Floor_Div(hi2 + 1, 2) - 1}; }
 
-// A band w wide across an axis-parallel line at c: a centre on the side
-// towards smaller coordinates counts, one on the other side does not.
+// A band w wide across an axis-parallel line at c (for w = 1 just c): a
+// centre on its edge counts on the side of the smaller coordinates only.
 Span Band_Across(I64 c, I64 w) { return {c - w / 2, c + (w + 1) / 2 - 1}; }
 
 }  // namespace
@@ -255,16 +255,16 @@ void Surface::Line(int x1, int y1, int x2, int y2) {
   // Wider than this the band covers any raster; the cap keeps the squares below in range.
   const int w = std::clamp(Pen.Width, 1, 1 << 16);
 
-  // Along an axis the line is a block: from the start up to the end, which
-  // is left out, and for a wide pen the band across it.
+  // Along an axis the line is a block. A thin one runs from the start up to
+  // the end, which is left out; a wide band ends flat at both end points and
+  // runs from the smaller up to the larger, which is left out.
   if (dx == 0 || dy == 0) {
     const bool horizontal = dy == 0;
     const I64 from = horizontal ? x1 : y1, to = horizontal ? x2 : y2;
-    Span along = from < to ? Span{from, to - 1} : Span{to + 1, from};
-    // A wide band ends flat at both end points: the columns (or rows) from
-    // the smaller up to the larger, which is left out.
-    if (w >= 2) along = {std::min(from, to), std::max(from, to) - 1};
-    const Span across = w >= 2 ? Band_Across(horizontal ? y1 : x1, w) : Span{horizontal ? y1 : x1, horizontal ? y1 : x1};
+    const Span along = w >= 2 ? Span{std::min(from, to), std::max(from, to) - 1}
+                       : from < to ? Span{from, to - 1}
+                                   : Span{to + 1, from};
+    const Span across = Band_Across(horizontal ? y1 : x1, w);
     if (horizontal)
       Fill_Block(along.lo, along.hi, across.lo, across.hi, Pen.Color);
     else
