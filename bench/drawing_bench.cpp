@@ -50,7 +50,7 @@ void BM_Clear_Image(benchmark::State& run) {
   Surface surface;
   for (auto _ : run) {
     Clear_Image(surface);
-    benchmark::DoNotOptimize(surface.Pixels().data());
+    benchmark::DoNotOptimize(surface.Screen_Pixels().data());
   }
 }
 BENCHMARK(BM_Clear_Image);
@@ -62,7 +62,7 @@ void Start_Passive(benchmark::State& run, char kind, char layout) {
     Clear_Image(surface);
     surface.Pen.Color = Colour_Black;
     benchmark::DoNotOptimize(Draw_Passive_Schema(surface, state, "50.00"));
-    benchmark::DoNotOptimize(surface.Pixels().data());
+    benchmark::DoNotOptimize(surface.Screen_Pixels().data());
   }
 }
 BENCHMARK_CAPTURE(Start_Passive, BandPass9_T, Kind_Band_Pass, Layout_T);
@@ -77,7 +77,7 @@ void Start_Active(benchmark::State& run, char kind) {
     Clear_Image(surface);
     surface.Pen.Color = Colour_Black;
     benchmark::DoNotOptimize(Draw_Active_Schema(surface, state, "2.00"));
-    benchmark::DoNotOptimize(surface.Pixels().data());
+    benchmark::DoNotOptimize(surface.Screen_Pixels().data());
   }
 }
 BENCHMARK_CAPTURE(Start_Active, LowPass6, Kind_Low_Pass);

@@ -180,19 +180,73 @@ int Sixteenths(double degrees) {
   return a >= 360 * 16 ? a - 360 * 16 : a;
 }
 
+// The raster holds 0xFFRRGGBB, the colours $00BBGGRR: red and blue change
+// places, and the top byte, which a 32-bit RGB screen ignores, is kept full.
+constexpr std::uint32_t Screen_Value(Colour colour) {
+  return 0xFF000000u | ((colour & 0xFFu) << 16) | (colour & 0xFF00u) | ((colour >> 16) & 0xFFu);
+}
+
+constexpr Colour Colour_Of(std::uint32_t value) {
+  return ((value & 0xFFu) << 16) | (value & 0xFF00u) | ((value >> 16) & 0xFFu);
+}
+
+// The pixels x with lo2 <= 2x < hi2, for bounds in doubled coordinates.
+struct Span {
+  I64 lo, hi;
+  bool Empty() const { return lo > hi; }
+};
+
+Span Doubled_Span(I64 lo2, I64 hi2) { return {Floor_Div(lo2 + 1, 2), Floor_Div(hi2 + 1, 2) - 1}; }
+
+// A band w wide across an axis-parallel line at c (for w = 1 just c): a
+// centre on its edge counts on the side of the smaller coordinates only.
+Span Band_Across(I64 c, I64 w) { return {c - w / 2, c + (w + 1) / 2 - 1}; }
+
 }  // namespace
 
 Surface::Surface(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, Colour_White) {}
+    : width_(width), height_(height), raster_(static_cast<size_t>(width) * height, Screen_Value(Colour_White)) {}
 
 Colour Surface::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Colour_White;
-  return pixels_[static_cast<size_t>(y) * width_ + x];
+  return Colour_Of(raster_[static_cast<size_t>(y) * width_ + x]);
 }
 
 void Surface::Set_Pixel(int x, int y, Colour colour) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  pixels_[static_cast<size_t>(y) * width_ + x] = colour;
+  raster_[static_cast<size_t>(y) * width_ + x] = Screen_Value(colour);
+}
+
+std::vector<Colour> Surface::Pixels() const {
+  std::vector<Colour> colours(raster_.size());
+  std::transform(raster_.begin(), raster_.end(), colours.begin(), Colour_Of);
+  return colours;
+}
+
+void Surface::Fill_Row(int x, int y, int count, Colour colour) {
+  Fill_Block(x, I64{x} + count - 1, y, y, colour);
+}
+
+void Surface::Fill_Block(I64 x_lo, I64 x_hi, I64 y_lo, I64 y_hi, Colour colour) {
+  x_lo = std::max<I64>(x_lo, 0), x_hi = std::min<I64>(x_hi, width_ - 1);
+  y_lo = std::max<I64>(y_lo, 0), y_hi = std::min<I64>(y_hi, height_ - 1);
+  if (x_lo > x_hi || y_lo > y_hi) return;
+  const auto columns = static_cast<size_t>(x_hi - x_lo + 1);
+  const auto rows = static_cast<size_t>(y_hi - y_lo + 1);
+  const auto stride = static_cast<size_t>(width_);
+  std::uint32_t* const first = raster_.data() + static_cast<size_t>(y_lo) * stride + static_cast<size_t>(x_lo);
+  const std::uint32_t value = Screen_Value(colour);
+  // A wide block copies its first row down, which the library does at
+  // memory speed; a narrow one is cheaper stored pixel by pixel.
+  constexpr size_t Copied_From = 32;
+  std::fill_n(first, columns, value);
+  for (size_t row = 1; row < rows; ++row) {
+    std::uint32_t* const line = first + row * stride;
+    if (columns >= Copied_From)
+      std::copy_n(first, columns, line);
+    else
+      std::fill_n(line, columns, value);
+  }
 }
 
 void Surface::Line(int x1, int y1, int x2, int y2) {
@@ -200,6 +254,23 @@ void Surface::Line(int x1, int y1, int x2, int y2) {
   if (dx == 0 && dy == 0) return;  // the start is the left-out end point
   // Wider than this the band covers any raster; the cap keeps the squares below in range.
   const int w = std::clamp(Pen.Width, 1, 1 << 16);
+
+  // Along an axis the line is a block. A thin one runs from the start up to
+  // the end, which is left out; a wide band ends flat at both end points and
+  // runs from the smaller up to the larger, which is left out.
+  if (dx == 0 || dy == 0) {
+    const bool horizontal = dy == 0;
+    const I64 from = horizontal ? x1 : y1, to = horizontal ? x2 : y2;
+    const Span along = w >= 2 ? Span{std::min(from, to), std::max(from, to) - 1}
+                       : from < to ? Span{from, to - 1}
+                                   : Span{to + 1, from};
+    const Span across = Band_Across(horizontal ? y1 : x1, w);
+    if (horizontal)
+      Fill_Block(along.lo, along.hi, across.lo, across.hi, Pen.Color);
+    else
+      Fill_Block(across.lo, across.hi, along.lo, along.hi, Pen.Color);
+    return;
+  }
 
   if (w == 1) {
     // Step along the longer axis from the start; the shorter coordinate is
@@ -212,6 +283,7 @@ void Surface::Line(int x1, int y1, int x2, int y2) {
     const I64 minor_step = x_major ? (dy >= 0 ? 1 : -1) : (dx >= 0 ? 1 : -1);
     const I64 major0 = x_major ? x1 : y1, minor0 = x_major ? y1 : x1;
     const I64 limit = x_major ? width_ : height_;
+    const I64 other_limit = x_major ? height_ : width_;
     // Only the steps whose major coordinate lies on the raster matter.
     I64 i_lo = 0, i_hi = n - 1;
     if (major_step > 0) {
@@ -221,14 +293,23 @@ void Surface::Line(int x1, int y1, int x2, int y2) {
       i_lo = std::max<I64>(i_lo, major0 - (limit - 1));
       i_hi = std::min<I64>(i_hi, major0);
     }
+    if (i_lo > i_hi) return;
+    // Offset of step i: floor((2 i minor + n) / 2n), carried from step to
+    // step as quotient and remainder; 2 minor <= 2n, so one carry at most.
+    const I128 start = static_cast<I128>(2) * i_lo * minor + n;
+    const I64 twice_n = 2 * n;
+    I64 off = static_cast<I64>(start / twice_n);
+    I64 rest = static_cast<I64>(start % twice_n);
+    const std::uint32_t value = Screen_Value(Pen.Color);
     for (I64 i = i_lo; i <= i_hi; ++i) {
       const I64 major = major0 + i * major_step;
-      const I64 off = static_cast<I64>((static_cast<I128>(2) * i * minor + n) / (2 * static_cast<I128>(n)));
       const I64 other = minor0 + off * minor_step;
-      if (x_major)
-        Set_Pixel(static_cast<int>(major), static_cast<int>(std::clamp<I64>(other, -1, height_)), Pen.Color);
-      else
-        Set_Pixel(static_cast<int>(std::clamp<I64>(other, -1, width_)), static_cast<int>(major), Pen.Color);
+      if (other >= 0 && other < other_limit) {
+        const I64 x = x_major ? major : other, y = x_major ? other : major;
+        raster_[static_cast<size_t>(y) * width_ + static_cast<size_t>(x)] = value;
+      }
+      rest += 2 * minor;
+      if (rest >= twice_n) rest -= twice_n, ++off;
     }
     return;
   }
@@ -270,12 +351,7 @@ void Surface::Line(int x1, int y1, int x2, int y2) {
 
 void Surface::Rectangle(int x1, int y1, int x2, int y2) {
   const Box box = Ordered(x1, y1, x2, y2);
-  if (Brush.Style == Brush_Style::Solid) {
-    const I64 x_lo = std::max<I64>(box.left, 0), x_hi = std::min<I64>(box.right - 2, width_ - 1);
-    const I64 y_lo = std::max<I64>(box.top, 0), y_hi = std::min<I64>(box.bottom - 2, height_ - 1);
-    for (I64 y = y_lo; y <= y_hi; ++y)
-      for (I64 x = x_lo; x <= x_hi; ++x) Set_Pixel(static_cast<int>(x), static_cast<int>(y), Brush.Color);
-  }
+  if (Brush.Style == Brush_Style::Solid) Fill_Block(box.left, box.right - 2, box.top, box.bottom - 2, Brush.Color);
 
   // The pen band along the closed path through the centres (left, top) and
   // (right - 1, bottom - 1) with mitred corners is the outer box, grown by w/2,
@@ -283,19 +359,16 @@ void Surface::Rectangle(int x1, int y1, int x2, int y2) {
   // half-open: a centre on a left or top side belongs to the box it bounds.
   const I64 w = std::clamp(Pen.Width, 1, 1 << 16);
   const I64 l2 = 2 * box.left, r2 = 2 * (box.right - 1), t2 = 2 * box.top, b2 = 2 * (box.bottom - 1);
-  const I64 x_lo = std::max<I64>(box.left - w, 0), x_hi = std::min<I64>(box.right + w, width_ - 1);
-  const I64 y_lo = std::max<I64>(box.top - w, 0), y_hi = std::min<I64>(box.bottom + w, height_ - 1);
-  for (I64 y = y_lo; y <= y_hi; ++y) {
-    const I64 Y = 2 * y;
-    if (Y < t2 - w || Y >= b2 + w) continue;
-    const bool inner_row = Y >= t2 + w && Y < b2 - w;
-    for (I64 x = x_lo; x <= x_hi; ++x) {
-      const I64 X = 2 * x;
-      if (X < l2 - w || X >= r2 + w) continue;
-      if (inner_row && X >= l2 + w && X < r2 - w) continue;
-      Set_Pixel(static_cast<int>(x), static_cast<int>(y), Pen.Color);
-    }
+  const Span outer_x = Doubled_Span(l2 - w, r2 + w), outer_y = Doubled_Span(t2 - w, b2 + w);
+  const Span inner_x = Doubled_Span(l2 + w, r2 - w), inner_y = Doubled_Span(t2 + w, b2 - w);
+  if (inner_x.Empty() || inner_y.Empty()) {
+    Fill_Block(outer_x.lo, outer_x.hi, outer_y.lo, outer_y.hi, Pen.Color);
+    return;
   }
+  Fill_Block(outer_x.lo, outer_x.hi, outer_y.lo, inner_y.lo - 1, Pen.Color);
+  Fill_Block(outer_x.lo, inner_x.lo - 1, inner_y.lo, inner_y.hi, Pen.Color);
+  Fill_Block(inner_x.hi + 1, outer_x.hi, inner_y.lo, inner_y.hi, Pen.Color);
+  Fill_Block(outer_x.lo, outer_x.hi, inner_y.hi + 1, outer_y.hi, Pen.Color);
 }
 
 void Surface::Ellipse(int x1, int y1, int x2, int y2) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -51,7 +52,17 @@ class Surface {
   // Outside the raster: Pixel gives white, Set_Pixel does nothing.
   Colour Pixel(int x, int y) const;
   void Set_Pixel(int x, int y, Colour colour);
-  const std::vector<Colour>& Pixels() const { return pixels_; }
+  // Every pixel, row by row.
+  std::vector<Colour> Pixels() const;
+
+  // Paints count pixels of row y from column x on; what falls outside the
+  // raster is cut off.
+  void Fill_Row(int x, int y, int count, Colour colour);
+
+  // The raster as a screen takes it, Width() values a row, each 0xFFRRGGBB:
+  // the byte order of a 32-bit display, so that showing it needs no
+  // conversion.
+  std::span<const std::uint32_t> Screen_Pixels() const { return raster_; }
 
   // The drawing state; it holds across routines until set again.
   Pen_State Pen;
@@ -69,9 +80,12 @@ class Surface {
   void Set_Refresh_Handler(std::function<void()> handler) { refresh_ = std::move(handler); }
 
  private:
+  // Columns x_lo..x_hi of rows y_lo..y_hi, cut to the raster.
+  void Fill_Block(std::int64_t x_lo, std::int64_t x_hi, std::int64_t y_lo, std::int64_t y_hi, Colour colour);
+
   int width_;
   int height_;
-  std::vector<Colour> pixels_;
+  std::vector<std::uint32_t> raster_;
   Text_Painter* painter_ = nullptr;
   std::function<void()> refresh_;
 };

@@ -1,20 +1,16 @@
 #include "picture_area.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
-QImage To_QImage(const Surface& surface) {
-  QImage image(surface.Width(), surface.Height(), QImage::Format_RGB32);
-  const auto& pixels = surface.Pixels();
-  for (int y = 0; y < surface.Height(); ++y) {
-    auto* scan = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < surface.Width(); ++x) {
-      const Colour c = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(surface.Width()) +
-                              static_cast<std::size_t>(x)];
-      scan[x] = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
-    }
-  }
-  return image;
+QImage Screen_Image(const Surface& surface) {
+  // The surface keeps its raster as 0xFFRRGGBB, Qt's RGB32.
+  const auto* bits = reinterpret_cast<const uchar*>(surface.Screen_Pixels().data());
+  return QImage(bits, surface.Width(), surface.Height(), static_cast<qsizetype>(surface.Width()) * 4,
+                QImage::Format_RGB32);
 }
+
+QImage To_QImage(const Surface& surface) { return Screen_Image(surface).copy(); }
 
 Picture_Area::Picture_Area(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -25,11 +21,13 @@ void Picture_Area::Set_Surface(const Surface* surface) {
   update();
 }
 
-void Picture_Area::paintEvent(QPaintEvent*) {
+void Picture_Area::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (surface_ == nullptr) {
     painter.fillRect(rect(), Qt::white);
     return;
   }
-  painter.drawImage(0, 0, To_QImage(*surface_));
+  const QImage picture = Screen_Image(*surface_);
+  const QRect area = event->rect() & picture.rect();
+  painter.drawImage(area.topLeft(), picture, area);
 }

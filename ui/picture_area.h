@@ -6,7 +6,11 @@
 
 #include "render/surface.h"
 
-// The surface as a Qt image of the same size, colour for colour.
+// The surface's raster seen as a Qt image, without a copy: it stays valid
+// while the surface lives, and shows every later drawing.
+QImage Screen_Image(const Surface& surface);
+
+// The surface as a Qt image of its own, colour for colour.
 QImage To_QImage(const Surface& surface);
 
 class Picture_Area : public QWidget {

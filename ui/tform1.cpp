@@ -101,7 +101,8 @@ TForm1::TForm1(QWidget* parent)
 
   surface_.Set_Text_Painter(&painter_);
   Image1->Set_Surface(&surface_);
-  surface_.Set_Refresh_Handler([this] { Image1->repaint(); });
+  // Scheduled, not painted at once: the picture area shows a handler's final picture.
+  surface_.Set_Refresh_Handler([this] { Image1->update(); });
 
   for (QLineEdit* edit : {Edit_bmax, Edit_bmin, Edit_f1, Edit_f2, Edit_f3, Edit_f4, Edit_Rzdr, Edit_Rzat, Edit_Hodn1,
                           Edit_Hodn2, Edit_Hodn3, Edit_Zesil}) {
@@ -177,7 +178,7 @@ void TForm1::Draw_Scheme() {
   Set_Caption(Label_OhmZat, controls.Label_OhmZat_Caption);
   Edit_f3->setEnabled(controls.Edit_f3_Enabled);
   Edit_f4->setEnabled(controls.Edit_f4_Enabled);
-  Image1->repaint();
+  Image1->update();
 }
 
 // Stage 1 of the tolerance inputs; the edits keep what was typed.
@@ -476,7 +477,7 @@ void TForm1::Start() {
   } else if (s.Filter_Type == Type_Passive) {
     Edit_Rzat->setText(Q(Draw_Passive_Schema(surface_, s, Text_Of(Edit_Rzdr))));
   }
-  Image1->repaint();
+  Image1->update();
 }
 
 void TForm1::Uloz_Obr() {

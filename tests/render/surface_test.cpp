@@ -36,6 +36,43 @@ TEST(Surface_State, HoldsTheColoursExactlyAndClipsOutsideTheRaster) {
   EXPECT_EQ(surface.Pixel(627, 177), Colour_White);
 }
 
+// The window shows the raster as it is: 0xFFRRGGBB, row after row.
+TEST(Surface_State, ScreenPixelsHoldEachColourAsOpaqueRgbInRowOrder) {
+  Surface surface;
+  surface.Set_Pixel(3, 2, 0x123456);  // $00BBGGRR: red 0x56, green 0x34, blue 0x12
+  surface.Set_Pixel(627, 177, Colour_Red);
+  const auto screen = surface.Screen_Pixels();
+  ASSERT_EQ(screen.size(), 628u * 178u);
+  EXPECT_EQ(screen[2 * 628 + 3], 0xFF563412u);
+  EXPECT_EQ(screen[177 * 628 + 627], 0xFFFF0000u);
+  EXPECT_EQ(screen[0], 0xFFFFFFFFu);
+  EXPECT_EQ(surface.Pixels()[2 * 628 + 3], 0x123456u);
+}
+
+TEST(Surface_State, FillRowPaintsItsRunCutToTheRaster) {
+  struct Row {
+    int x, y, count;
+    Pixel_Set expected;
+  };
+  // clang-format off
+  const std::vector<Row> rows = {
+      {10, 4, 5,      Block(10, 14, 4, 4)},
+      {-3, 0, 5,      Block(0, 1, 0, 0)},
+      {620, 177, 20,  Block(620, 627, 177, 177)},
+      {5, -1, 10,     {}},
+      {5, 178, 10,    {}},
+      {5, 5, 0,       {}},
+      {-2000000000, 9, 2000000005, Block(0, 4, 9, 9)},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.x << ", " << row.y << ", " << row.count);
+    Surface surface;
+    surface.Fill_Row(row.x, row.y, row.count, Colour_Red);
+    EXPECT_EQ(Painted(surface), row.expected);
+  }
+}
+
 TEST(Surface_State, OperationsLeaveTheDrawingStateAsSet) {
   Surface surface;
   surface.Pen = {Colour_Red, 3};
@@ -88,6 +125,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, Surface_Line, ::testing::Values(
     Line_Case{"ZeroLength",       1, 9, 9, 9, 9,    {}},
     Line_Case{"ClippedLeft",      1, -5, 3, 5, 3,   Block(0, 4, 3, 3)},
     Line_Case{"FarBeyondRaster",  1, -1000000000, 10, 2000000000, 10, Block(0, 627, 10, 10)},
+    // y = 2 - x/2, ties going away from the start: 2, 1.5, 1, .5, 0, then off the top.
+    Line_Case{"SlopedOutAtTheTop", 1, 0, 2, 10, -3, {{0, 2}, {1, 1}, {2, 1}, {3, 0}, {4, 0}}},
+    // y = (x + 4)/2 from x = -4: the first visible step is the fifth.
+    Line_Case{"SlopedInFromLeft",  1, -4, 0, 6, 5,  {{0, 2}, {1, 3}, {2, 3}, {3, 4}, {4, 4}, {5, 5}}},
     Line_Case{"W2HorizontalRight", 2, 10, 20, 30, 20, Block(10, 29, 19, 20)},
     Line_Case{"W2HorizontalLeft",  2, 30, 20, 10, 20, Block(10, 29, 19, 20)},
     Line_Case{"W3HorizontalRight", 3, 10, 20, 30, 20, Block(10, 29, 19, 21)},
@@ -98,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Surface_Line, ::testing::Values(
     Line_Case{"W3VerticalUp",      3, 40, 30, 40, 10, Block(39, 41, 10, 29)},
     Line_Case{"W2ZeroLength",      2, 9, 9, 9, 9,     {}},
     Line_Case{"W3ClippedTop",      3, 10, 0, 20, 0,   Block(10, 19, 0, 1)},
+    Line_Case{"W3ClippedLeft",     3, 0, 30, 0, 10,   Block(0, 1, 10, 29)},
+    Line_Case{"W2ClippedRight",    2, 600, 177, 700, 177, Block(600, 627, 176, 177)},
     Line_Case{"W2Diagonal",        2, 0, 0, 4, 4,
               {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}, {2, 2}, {3, 2}, {2, 3}, {3, 3}, {4, 3}, {3, 4}}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -153,6 +196,42 @@ TEST(Surface_Rectangle, WidePensPaintTheBandAroundTheBorderPath) {
     surface.Pen = {Colour_Red, row.width};
     surface.Brush.Color = Colour_Yellow;
     surface.Rectangle(10, 10, 20, 16);
+    EXPECT_EQ(Pixels_Of(surface, Colour_Red), row.outline);
+    EXPECT_EQ(Pixels_Of(surface, Colour_Yellow), row.inside);
+  }
+}
+
+// Boxes that cross the raster's edges or have no inside: the outline is the
+// pen band (columns left, right - 1 and rows top, bottom - 1 for width 1; one
+// further out for width 2), the inside the brush, all cut to the raster.
+TEST(Surface_Rectangle, EdgesAndDegenerateBoxes) {
+  struct Row {
+    const char* name;
+    int width;
+    int x1, y1, x2, y2;
+    Pixel_Set outline;
+    Pixel_Set inside;
+  };
+  // clang-format off
+  const std::vector<Row> rows = {
+      {"TopLeftCut",      1, -5, -3, 10, 8,       Union({Block(9, 9, 0, 7), Block(0, 9, 7, 7)}), Block(0, 8, 0, 6)},
+      {"BottomRightCut",  2, 620, 170, 640, 190,  Union({Block(619, 620, 169, 177), Block(619, 627, 169, 170)}),
+                                                  Block(621, 627, 171, 177)},
+      {"OnePixel",        1, 30, 30, 31, 31,      Block(30, 30, 30, 30), {}},
+      {"NoWidthThinPen",  1, 30, 30, 30, 40,      {}, {}},
+      // Width 2 reaches half a pixel left of the path and covers column 29.
+      {"NoWidthWidePen",  2, 30, 30, 30, 40,      Block(29, 29, 29, 39), {}},
+      {"TwoColumnsWide",  2, 40, 40, 42, 60,      Block(39, 41, 39, 59), {}},
+      {"WholeRasterW3",   3, 0, 0, 628, 178,
+       Minus(Block(0, 627, 0, 177), Block(2, 625, 2, 175)), Block(2, 625, 2, 175)},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Surface surface;
+    surface.Pen = {Colour_Red, row.width};
+    surface.Brush.Color = Colour_Yellow;
+    surface.Rectangle(row.x1, row.y1, row.x2, row.y2);
     EXPECT_EQ(Pixels_Of(surface, Colour_Red), row.outline);
     EXPECT_EQ(Pixels_Of(surface, Colour_Yellow), row.inside);
   }

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <utility>
+
 #include <QApplication>
 #include <QFontMetrics>
 
@@ -89,5 +93,60 @@ TEST(Qt_Text_Painter, LettersAreEvenlySpaced) {
 }
 
 TEST(Qt_Text_Painter, EmptyTextPaintsNothing) { EXPECT_EQ(Paint("", 10, 10).black, 0); }
+
+using Glyph_Pixels = std::set<std::pair<int, int>>;
+
+// The black pixels of the text painted at (x, y) on a white surface, seen
+// from (x, y).
+Glyph_Pixels Glyphs(Qt_Text_Painter& painter, const std::string& text, int x, int y) {
+  Surface surface;
+  painter.Paint_Text(surface, x, y, text);
+  Glyph_Pixels pixels;
+  for (int j = 0; j < surface.Height(); ++j)
+    for (int i = 0; i < surface.Width(); ++i)
+      if (surface.Pixel(i, j) == Colour_Black) pixels.insert({i - x, j - y});
+  return pixels;
+}
+
+// A text gives the same glyphs wherever it stands and whatever was painted
+// before it: a longer text, the same text, or so many others that it has
+// long been forgotten.
+TEST(Qt_Text_Painter, ATextGivesTheSameGlyphsEveryTime) {
+  const std::string texts[] = {"1", "L3 =  12.345 mH", "(A=+2.0)", "Zm\xC4\x95\xC5\x88te"};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    Qt_Text_Painter fresh(Picture_Font());
+    const Glyph_Pixels expected = Glyphs(fresh, text, 40, 30);
+    ASSERT_GT(expected.size(), 5u);
+
+    Qt_Text_Painter used(Picture_Font());
+    (void)Glyphs(used, "Pro toto zapojen\xC3\xAD \xC5\x99" "e\xC5\xA1" "en\xC3\xAD neexistuje.", 5, 5);
+    EXPECT_EQ(Glyphs(used, text, 300, 120), expected) << "after a longer text";
+    EXPECT_EQ(Glyphs(used, text, 7, 100), expected) << "again";
+    Surface others;
+    for (int i = 0; i < 1000; ++i) used.Paint_Text(others, 10, 10, "C" + std::to_string(i));
+    EXPECT_EQ(Glyphs(used, text, 40, 30), expected) << "after a thousand others";
+  }
+}
+
+TEST(Qt_Text_Painter, GlyphsOverTheEdgeAreCutNotMoved) {
+  Qt_Text_Painter painter(Picture_Font());
+  const std::string text = "L12 =  4.700 \xC2\xB5" "F";
+  const Glyph_Pixels whole = Glyphs(painter, text, 100, 100);
+  struct Corner {
+    int x, y;
+  };
+  for (const Corner corner : {Corner{-6, -5}, Corner{580, 168}, Corner{-30, 170}}) {
+    SCOPED_TRACE(testing::Message() << corner.x << ", " << corner.y);
+    Glyph_Pixels inside;
+    for (const auto& [dx, dy] : whole) {
+      const int x = corner.x + dx, y = corner.y + dy;
+      if (x >= 0 && y >= 0 && x < Picture_Width && y < Picture_Height) inside.insert({dx, dy});
+    }
+    ASSERT_FALSE(inside.empty());
+    ASSERT_LT(inside.size(), whole.size());
+    EXPECT_EQ(Glyphs(painter, text, corner.x, corner.y), inside);
+  }
+}
 
 }  // namespace
