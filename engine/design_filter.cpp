@@ -60,7 +60,6 @@ Design_Outcome Check_Equal_Values(const Equal_Value (&v)[4], int sections, bool 
     if (v[k].value < 0 || (high_pass && v[k].value == 0)) return Refused(Equal_Value_Fault::Not_Positive, k);
     if (v[k].value == 0) continue;
     const double ratio = v[k].value / v[1].value;
-    if (!Usable(ratio) || (high_pass && !Usable(1 / ratio))) return Refused(Equal_Value_Fault::Out_Of_Range, k);
     // The cascade scales a section's coefficients by up to the cube of its
     // ratio (either way round for a high-pass); beyond that the section
     // cannot be solved in doubles, though it exists.

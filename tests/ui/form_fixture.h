@@ -10,13 +10,23 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 
 #include "colours.h"
 #include "memo_lines.h"
 #include "tform1.h"
+
+// Opens the edit's own context menu, as the menu key does; nullptr when
+// none shows.
+inline QMenu* Open_Context_Menu(QLineEdit* edit) {
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(edit, &event);
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
 
 class Form_Test : public ::testing::Test {
  protected:

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -122,9 +121,7 @@ bool Drop(QLineEdit* edit, const QString& text) {
 void Paste_From_Menu(QLineEdit* edit, const QString& text) {
   QApplication::clipboard()->setText(text);
   edit->selectAll();
-  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
-  QApplication::sendEvent(edit, &event);
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QMenu* menu = Open_Context_Menu(edit);
   ASSERT_NE(menu, nullptr);
   QAction* paste = nullptr;
   for (QAction* action : menu->actions()) {

@@ -58,9 +58,7 @@ TEST_F(Look, EveryCaptionFitsItsControlBesideTheIndicator) {
 }
 
 TEST_F(Look, TheEditsContextMenuSpeaksCzech) {
-  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), form->Edit_bmax->mapToGlobal(QPoint(5, 5)));
-  QApplication::sendEvent(form->Edit_bmax, &event);
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QMenu* menu = Open_Context_Menu(form->Edit_bmax);
   ASSERT_NE(menu, nullptr);
   QStringList actions;
   for (const QAction* action : menu->actions()) {
