@@ -108,7 +108,10 @@ Order_Estimate Estimate_Order(DesignState& state, char approx, char kind) {
     return Fault(Estimate_Fault::Order_Too_Large);
   }
   int order = static_cast<int>(std::nearbyint(raised));
-  if (order == 1) order = 2;
+  // An estimate of 1 becomes 2. Limits a few ulps apart give an n so small
+  // that n + 0.5 is 0.5 itself, which rounds to 0: that too is the lowest
+  // order, 2.
+  if (order < 2) order = 2;
   return Order_Estimate{Estimate_Fault::None, order};
 }
 

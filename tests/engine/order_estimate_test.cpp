@@ -132,6 +132,45 @@ TEST(Estimate_Order, LowAndHighPassKeepBandValues) {
   EXPECT_EQ(state.F1, 1000);
 }
 
+// Limits a few ulps apart in dB whose power ratios still differ: T is 1 plus
+// a few ulps, so the Butterworth n = ln T / 2 / ln Ωs is about 1e-17 and
+// n + 0.5 rounds to 0.5 itself. Every estimate that is given is at least 2.
+// The band edges put f1·f4 = f2·f3 = 2 (kHz²) with a selectivity of s for
+// both band kinds: f4 = (s + √(s² + 8)) / 2 and f1 = 2 / f4.
+TEST(Estimate_Order, LimitsAFewUlpsApartStillGiveTheLowestOrder) {
+  int estimated = 0;
+  for (const char kind : {Kind_Low_Pass, Kind_High_Pass, Kind_Band_Pass, Kind_Band_Stop}) {
+    for (const char approx : {Approx_Butterworth, Approx_Chebyshev}) {
+      for (const double amax : {1.0, 3.0}) {
+        for (double s = 10; s <= 1e6; s *= std::sqrt(10.0)) {
+          double amin = amax;
+          for (int ulps = 1; ulps <= 6; ++ulps) {
+            amin = std::nextafter(amin, 80.0);
+            const double f4 = (s + std::sqrt(s * s + 8)) / 2;
+            DesignState state = kind == Kind_Low_Pass || kind == Kind_High_Pass
+                                    ? Checked_State(kind, approx, amax, amin, 1, s)
+                                    : Checked_State(kind, approx, amax, amin, 2 / f4, 1, 2, f4);
+            const Order_Estimate estimate = Estimate_Order(state, approx, kind);
+            if (estimate.Fault != Estimate_Fault::None) continue;
+            ++estimated;
+            EXPECT_GE(estimate.Order, 2) << kind << approx << " A " << amax << " +" << ulps << " ulps, s " << s;
+          }
+        }
+      }
+    }
+  }
+  // Most of these limits give two power ratios that differ.
+  EXPECT_GT(estimated, 300);
+}
+
+TEST(Estimate_Order, ButterworthOfTinyLimitGapIsTheLowestOrder) {
+  // -3 and -3.0000000000000004 dB as typed, f2/f1 = 10.
+  DesignState state = Checked_State(Kind_Low_Pass, Approx_Butterworth, 3, 3.0000000000000004, 1, 10);
+  const Order_Estimate estimate = Estimate_Order(state, Approx_Butterworth, Kind_Low_Pass);
+  EXPECT_EQ(estimate.Fault, Estimate_Fault::None);
+  EXPECT_EQ(estimate.Order, 2);
+}
+
 struct Fault_Case {
   const char* name;
   char kind;

@@ -172,6 +172,47 @@ TEST_F(Check, EstimateAboveTheActiveMaximumShowsTheMaximumInRed) {
   EXPECT_TRUE(form->BitBtn_Start->isEnabled());
 }
 
+TEST_F(Check, FrequenciesOutOfRangeColourOnlyTheEditsInUse) {
+  struct Case {
+    QRadioButton* TForm1::*kind;
+    std::vector<std::string> pink;
+  };
+  using F = TForm1;
+  const Case cases[] = {
+      {&F::RadioButton_DP, {"Edit_f1", "Edit_f2"}},
+      {&F::RadioButton_PP, {"Edit_f1", "Edit_f2", "Edit_f3", "Edit_f4"}},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    Click(form.get()->*c.kind);
+    // 2π·1e303 rad/s: far out of range, and f2·f3 of the band overflows.
+    Paste(form->Edit_f1, "1e300");
+    Paste(form->Edit_f2, "9.1e301");
+    Paste(form->Edit_f3, "9.2e301");
+    Paste(form->Edit_f4, "9.3e301");
+    Click(form->BitBtn_Kontrola);
+    EXPECT_EQ(Messages(), std::vector<std::string>{" f mimo rozsah"});
+    EXPECT_EQ(Pink_Edits(), c.pink);
+    EXPECT_FALSE(form->BitBtn_Start->isEnabled());
+  }
+}
+
+TEST_F(Check, LimitsAFewUlpsApartOfferTheLowestOrder) {
+  // The power ratios differ by a few ulps: the Butterworth estimate is about
+  // 1e-17, below the 1 that becomes 2.
+  Click(form->RadioButton_But);
+  Type(form->Edit_bmax, "-3");
+  Type(form->Edit_bmin, "-3.0000000000000004");
+  Type(form->Edit_f2, "10");
+  Click(form->BitBtn_Kontrola);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(form->BitBtn_Start->isEnabled());
+  EXPECT_EQ(form->Label_Stupen->text().toStdString(), "Stupeň (2):");
+  EXPECT_EQ(form->State().Min_Order, 2);
+  EXPECT_EQ(form->State().Order, 2);
+  EXPECT_EQ(form->SpinEdit_Stupen->value(), 2);
+}
+
 TEST_F(Check, InputsThatPassTheChecksButCannotBeEstimatedAreRefused) {
   struct Case {
     const char* name;
