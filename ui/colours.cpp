@@ -5,11 +5,17 @@
 
 void Set_Base_Colour(QWidget* widget, Colour colour) {
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::Base, To_QColor(colour));
+  // Not the disabled group: a disabled edit looks like every other disabled
+  // edit, and shows its colour again once enabled.
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::Base, To_QColor(colour));
+  }
   widget->setPalette(palette);
 }
 
-Colour Base_Colour(const QWidget* widget) { return From_QColor(widget->palette().color(QPalette::Base)); }
+Colour Base_Colour(const QWidget* widget) {
+  return From_QColor(widget->palette().color(QPalette::Active, QPalette::Base));
+}
 
 void Set_Text_Colour(QWidget* widget, Colour colour) {
   QPalette palette = widget->palette();

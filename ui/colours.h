@@ -15,7 +15,7 @@ inline Colour From_QColor(const QColor& c) {
   return static_cast<Colour>(c.red()) | (static_cast<Colour>(c.green()) << 8) | (static_cast<Colour>(c.blue()) << 16);
 }
 
-// The background of an edit, memo or spin box.
+// The background of an edit, memo or spin box while it is enabled.
 void Set_Base_Colour(QWidget* widget, Colour colour);
 Colour Base_Colour(const QWidget* widget);
 

@@ -33,6 +33,13 @@ QString Q(const char* text) { return QString::fromUtf8(text); }
 std::string Text_Of(const QLineEdit* edit) { return edit->text().toStdString(); }
 std::string Text_Of(const QAbstractButton* button) { return button->text().toStdString(); }
 
+// A text the program writes shows from its start, also where it is wider
+// than the edit.
+void Show_Text(QLineEdit* edit, const std::string& text) {
+  edit->setText(Q(text));
+  edit->setCursorPosition(0);
+}
+
 bool Ask_After_Failed_Save(const QString& message) {
   QMessageBox box(QMessageBox::Critical, QStringLiteral("ZENDIR+"), message);
   QPushButton* go_on = box.addButton(Q("Pokračovat"), QMessageBox::AcceptRole);
@@ -141,18 +148,25 @@ TForm1::~TForm1() {
 }
 
 bool TForm1::focusNextPrevChild(bool next) {
-  if (!QWidget::focusNextPrevChild(next)) return false;
-  // Qt passes over the other buttons of a group once it is in it, but
-  // enters it at whichever button the chain reaches first.
-  auto* entered = qobject_cast<QRadioButton*>(focusWidget());
-  if (entered == nullptr || entered->isChecked()) return true;
-  for (QRadioButton* button : entered->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
-    if (button->isChecked() && button->isEnabled() && button->isVisibleTo(this)) {
-      button->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-      break;
+  Let_Tab_Enter_Groups_At_Checked_Buttons();
+  return QWidget::focusNextPrevChild(next);
+}
+
+// Qt lets Tab stop only at the button of a group that last had the focus, so
+// it enters a group wherever the user left it; when the layout disables that
+// button, Tab passes over the whole group. Every group with a usable checked
+// button is entered there instead.
+void TForm1::Let_Tab_Enter_Groups_At_Checked_Buttons() {
+  const QList<QRadioButton*> buttons = findChildren<QRadioButton*>();
+  for (QRadioButton* checked : buttons) {
+    if (!checked->isChecked() || !checked->isEnabled() || !checked->isVisibleTo(this)) continue;
+    for (QRadioButton* button : buttons) {
+      if (button->parentWidget() != checked->parentWidget()) continue;
+      const Qt::FocusPolicy policy = button->focusPolicy();
+      button->setFocusPolicy(button == checked ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                               : Qt::FocusPolicy(policy & ~Qt::TabFocus));
     }
   }
-  return true;
 }
 
 Option_States TForm1::Current_Options() const {
@@ -254,7 +268,7 @@ void TForm1::nastav() {
     SpinEdit_Stupen->setMaximum(6);
     Set_Active_Layout();
     Panel_PiT->setEnabled(false);
-    Edit_Rzdr->setText(QString());
+    Show_Text(Edit_Rzdr, "");
     Edit_Rzdr->setEnabled(false);
     Edit_Rzat->setEnabled(false);
   } else {
@@ -347,7 +361,7 @@ void TForm1::Kontrola_Hodnot() {
   const auto read = [](QLineEdit* edit) {
     std::string text = Text_Of(edit);
     const double value = Parse_Value(text);
-    edit->setText(Q(text));
+    Show_Text(edit, text);
     return value;
   };
   const auto fail = [&](const std::string& message, std::initializer_list<QLineEdit*> edits) {
@@ -397,8 +411,9 @@ void TForm1::Kontrola_Hodnot() {
     const std::pair<bool, QLineEdit*> blamed[] = {{report.bmax, Edit_bmax}, {report.bmin, Edit_bmin},
                                                   {report.f1, Edit_f1},     {report.f2, Edit_f2},
                                                   {report.f3, Edit_f3},     {report.f4, Edit_f4}};
+    // f3 and f4 only where the design uses them, as the checks do.
     for (const auto& [is_blamed, edit] : blamed) {
-      if (is_blamed) Set_Base_Colour(edit, Colour_Pink);
+      if (is_blamed && edit->isEnabled()) Set_Base_Colour(edit, Colour_Pink);
     }
     return;
   }
@@ -449,7 +464,7 @@ void TForm1::Start() {
     }
   }
   if (outcome.Edit_Zesil_Text) {
-    Edit_Zesil->setText(Q(*outcome.Edit_Zesil_Text));
+    Show_Text(Edit_Zesil, *outcome.Edit_Zesil_Text);
     Set_Base_Colour(Edit_Zesil, Colour_Pink);
   }
   if (outcome.Fault != Equal_Value_Fault::None) {
@@ -475,7 +490,7 @@ void TForm1::Start() {
       Edit_Hodn3->setEnabled(sections.Edit_Hodn3_Enabled);
     }
   } else if (s.Filter_Type == Type_Passive) {
-    Edit_Rzat->setText(Q(Draw_Passive_Schema(surface_, s, Text_Of(Edit_Rzdr))));
+    Show_Text(Edit_Rzat, Draw_Passive_Schema(surface_, s, Text_Of(Edit_Rzdr)));
   }
   Image1->update();
 }

@@ -50,6 +50,7 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   bool focusNextPrevChild(bool next) override;
 
  private:
+  void Let_Tab_Enter_Groups_At_Checked_Buttons();
   Option_States Current_Options() const;
   void Draw_Scheme();
   void Enable_Equal_Value_Edits();

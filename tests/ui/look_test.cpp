@@ -2,6 +2,7 @@
 // Qt's own texts in Czech.
 
 #include <QFontMetrics>
+#include <QPalette>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -55,6 +56,79 @@ TEST_F(Look, EveryCaptionFitsItsControlBesideTheIndicator) {
   // The font that makes them fit keeps a one-line label 14 px high.
   EXPECT_EQ(form->Label_bmax->sizeHint().height(), 14);
   EXPECT_EQ(form->Label_Rzdr->height(), 14);
+}
+
+// The background the edit shows, right of any text.
+QRgb Background_Shown(QLineEdit* edit) {
+  const QImage look = edit->grab().toImage();
+  return look.pixel(look.width() - 5, look.height() / 2);
+}
+
+TEST_F(Look, ADisabledEditLooksDisabledWhateverColourACheckGaveIt) {
+  const QRgb disabled = QApplication::palette().color(QPalette::Disabled, QPalette::Base).rgb();
+  const QRgb white = qRgb(0xFF, 0xFF, 0xFF);
+  const QRgb pink = qRgb(0xFF, 0x77, 0x77);
+  ASSERT_NE(disabled, white);
+  // A low-pass check colours every tolerance edit white, f3 and f4 included.
+  Type(form->Edit_Rzdr, "4");
+  Click(form->BitBtn_Kontrola);
+  ASSERT_TRUE(Pink(form->Edit_Rzdr));
+  EXPECT_EQ(Background_Shown(form->Edit_f3), disabled);
+  EXPECT_EQ(Background_Shown(form->Edit_f4), disabled);
+  EXPECT_EQ(Background_Shown(form->Edit_f2), white);
+  EXPECT_EQ(Background_Shown(form->Edit_Rzdr), pink);
+  // The active layout disables the source resistance that the check coloured.
+  Click(form->RadioButton_Akt);
+  for (QLineEdit* edit : {form->Edit_Rzdr, form->Edit_Rzat, form->Edit_f3, form->Edit_f4, form->Edit_Hodn2}) {
+    EXPECT_FALSE(edit->isEnabled()) << edit->objectName().toStdString();
+    EXPECT_EQ(Background_Shown(edit), disabled) << edit->objectName().toStdString();
+  }
+  Click(form->BitBtn_Kontrola);
+  EXPECT_EQ(Background_Shown(form->Edit_Rzdr), disabled);
+  // Enabled again, each shows the colour the check gave it.
+  Click(form->RadioButton_Pas);
+  Click(form->RadioButton_PP);
+  EXPECT_EQ(Background_Shown(form->Edit_f3), white);
+  EXPECT_EQ(Background_Shown(form->Edit_Rzdr), white);
+  Type(form->Edit_Rzdr, "4");
+  Click(form->BitBtn_Kontrola);
+  Click(form->RadioButton_Akt);
+  Click(form->RadioButton_Pas);
+  EXPECT_EQ(Background_Shown(form->Edit_Rzdr), pink);
+}
+
+// Whether the edit shows the start of its text (or else its end): what it
+// shows stays the same when the cursor goes to that end.
+bool Shows_Start(QLineEdit* edit, bool start) {
+  const QImage shown = edit->grab().toImage();
+  const int kept = edit->cursorPosition();
+  edit->setCursorPosition(start ? 0 : static_cast<int>(edit->text().size()));
+  const bool same = edit->grab().toImage() == shown;
+  edit->setCursorPosition(kept);
+  return same;
+}
+
+TEST_F(Look, ALongTextThatTheProgramWritesShowsFromItsStart) {
+  Click(form->RadioButton_MHz);
+  Type(form->Edit_f1, "1000000");
+  Type(form->Edit_f2, "2000000");
+  Type(form->Edit_Rzdr, "10000");
+  Click(form->BitBtn_Kontrola);
+  Click(form->BitBtn_Start);
+  ASSERT_EQ(form->Edit_f1->text().toStdString(), "1000000.00");
+  ASSERT_EQ(form->Edit_Rzat->text().toStdString(), "10000.00");
+  for (QLineEdit* edit : {form->Edit_f1, form->Edit_f2, form->Edit_Rzdr, form->Edit_Rzat}) {
+    EXPECT_TRUE(Shows_Start(edit, true)) << edit->objectName().toStdString();
+    // The text is wider than the edit: its end would look different.
+    EXPECT_FALSE(Shows_Start(edit, false)) << edit->objectName().toStdString();
+  }
+  // What the user types shows where the cursor was, at its end (looked at
+  // after Tab, where no blinking cursor is drawn).
+  Type(form->Edit_f1, "123456789012345");
+  QTest::keyClick(form->Edit_f1, Qt::Key_Tab);
+  ASSERT_FALSE(form->Edit_f1->hasFocus());
+  EXPECT_TRUE(Shows_Start(form->Edit_f1, false));
+  EXPECT_FALSE(Shows_Start(form->Edit_f1, true));
 }
 
 TEST_F(Look, TheEditsContextMenuSpeaksCzech) {

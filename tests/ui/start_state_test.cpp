@@ -179,6 +179,44 @@ TEST_F(Start_State, TabStopsOnceInEachOptionGroupAtItsCheckedButton) {
   EXPECT_TRUE(form->RadioButton_HP->isChecked());
 }
 
+// The layout of an active design disables "pásmová propust" and "MHz" and
+// checks another button of their groups; Tab still enters both groups, at
+// the buttons now checked, whichever button had the focus before.
+TEST_F(Start_State, TabEntersAGroupWhoseFocusedButtonTheLayoutDisabled) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  const auto press = [&](Qt::Key key) {
+    QTest::keyClick(form->focusWidget(), key);
+    return form->focusWidget()->objectName().toStdString();
+  };
+  ASSERT_EQ(form->focusWidget(), form->RadioButton_Pas);
+  EXPECT_EQ(press(Qt::Key_Tab), "RadioButton_DP");
+  press(Qt::Key_Down);
+  EXPECT_EQ(press(Qt::Key_Down), "RadioButton_PP");
+  EXPECT_EQ(press(Qt::Key_Tab), "RadioButton_Ceb");
+  EXPECT_EQ(press(Qt::Key_Tab), "RadioButton_kHz");
+  EXPECT_EQ(press(Qt::Key_Right), "RadioButton_MHz");
+  for (const char* back : {"RadioButton_Ceb", "RadioButton_PP", "RadioButton_Pas"}) {
+    EXPECT_EQ(press(Qt::Key_Backtab), back);
+  }
+  EXPECT_EQ(press(Qt::Key_Down), "RadioButton_Akt");
+  ASSERT_TRUE(form->RadioButton_HP->isChecked());
+  ASSERT_TRUE(form->RadioButton_kHz->isChecked());
+
+  const std::vector<std::string> forth = {"RadioButton_HP", "RadioButton_Ceb", "RadioButton_kHz", "Edit_bmax"};
+  std::vector<std::string> visited;
+  for (std::size_t i = 0; i < forth.size(); ++i) visited.push_back(press(Qt::Key_Tab));
+  EXPECT_EQ(visited, forth);
+  visited.clear();
+  for (int i = 0; i < 4; ++i) visited.push_back(press(Qt::Key_Backtab));
+  EXPECT_EQ(visited, (std::vector<std::string>{"RadioButton_kHz", "RadioButton_Ceb", "RadioButton_HP",
+                                               "RadioButton_Akt"}));
+  // Within the kind group the arrows still reach low-pass.
+  press(Qt::Key_Tab);
+  EXPECT_EQ(press(Qt::Key_Up), "RadioButton_DP");
+  EXPECT_TRUE(form->RadioButton_DP->isChecked());
+}
+
 TEST_F(Start_State, PictureAreaShowsTheFirstToleranceScheme) {
   const QImage expected = To_QImage(form->Picture());
   const QImage shown = form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
