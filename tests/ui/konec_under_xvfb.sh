@@ -14,21 +14,10 @@ if [ "${1:-}" = "--save" ]; then
   shift
   rm -f ./*.bmp
 fi
+. "$(dirname "$0")/xvfb_window.sh"
 "$@" &
 pid=$!
-window=""
-# A command that builds first takes a while before the window shows.
-for _ in $(seq 1200); do
-  window=$(xdotool search --onlyvisible --name '^ZENDIR\+   v\. 1\.0 \(Orvan Telgis, QQ9ZOR\)$' 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ -z "$window" ]; then
-  echo "window not found" >&2
-  kill "$pid" 2>/dev/null || true
-  exit 1
-fi
+find_window '^ZENDIR\+   v\. 1\.0 \(Orvan Telgis, QQ9ZOR\)$'
 if [ -n "$save" ]; then
   # "Ulož obr." is at 354,105 and 71 x 29 in the window.
   xdotool mousemove --window "$window" 389 119 click 1
@@ -36,23 +25,6 @@ if [ -n "$save" ]; then
     [ -s tol_sch-0.bmp ] && break
     sleep 0.1
   done
-  if [ ! -s tol_sch-0.bmp ]; then
-    echo "no tol_sch-0.bmp in $PWD" >&2
-    kill "$pid" 2>/dev/null || true
-    exit 1
-  fi
+  [ -s tol_sch-0.bmp ] || fail "no tol_sch-0.bmp in $PWD"
 fi
-# KONEC is at 354,144 and 71 x 30 in the window.
-xdotool mousemove --window "$window" 389 159 click 1
-for _ in $(seq 100); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    status=0
-    wait "$pid" || status=$?
-    echo "ended with status $status"
-    exit "$status"
-  fi
-  sleep 0.1
-done
-echo "program still running after KONEC" >&2
-kill "$pid" 2>/dev/null || true
-exit 1
+click_konec_and_wait "program still running after KONEC"

@@ -1,0 +1,20 @@
+#pragma once
+// The message memo's widget: a plain text edit that survives a drag of its
+// text whose first motion already leaves it.
+
+#include <QPlainTextEdit>
+
+class Memo_Edit : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  explicit Memo_Edit(QWidget* parent = nullptr);
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  void Release_Button(const QPointF& position);
+
+  bool release_pending_ = false;
+};
