@@ -1,0 +1,102 @@
+// Saving through a writer that fails as a file system can: the cause the
+// user is told, and no half-written file left behind.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <functional>
+#include <string>
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "picture_saving.h"
+
+namespace {
+
+// Takes at most `chunk` bytes a call; once `fail_after` bytes are written,
+// every call fails with `error` (or, for error 0, takes nothing).
+struct Failing_Writer {
+  std::size_t chunk;
+  std::size_t fail_after;
+  int error;
+  int interrupted = 0;  // calls that fail with EINTR first
+  std::size_t written = 0;
+
+  ssize_t operator()(int fd, const void* data, std::size_t size) {
+    if (interrupted > 0) {
+      --interrupted;
+      errno = EINTR;
+      return -1;
+    }
+    if (written >= fail_after) {
+      if (error == 0) return 0;
+      errno = error;
+      return -1;
+    }
+    const std::size_t take = std::min({size, chunk, fail_after - written});
+    const ssize_t done = Write_To_File(fd, data, take);
+    if (done > 0) written += static_cast<std::size_t>(done);
+    return done;
+  }
+};
+
+class Picture_Saving : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(work.isValid());
+    previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    picture.fill(qRgb(0x12, 0x34, 0x56));
+  }
+  void TearDown() override { QDir::setCurrent(previous); }
+
+  static QStringList Saved() { return QDir().entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name); }
+
+  QTemporaryDir work;
+  QString previous;
+  QImage picture{628, 178, QImage::Format_RGB32};
+};
+
+constexpr std::size_t All = std::size_t(-1);
+
+TEST_F(Picture_Saving, AFailedWriteNamesItsCauseAndLeavesNoFile) {
+  struct Case {
+    const char* name;
+    Failing_Writer writer;
+    const char* cause;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"quota at once",      {All, 0,      EDQUOT}, "na disku není místo"},
+      {"quota half-way",     {4096, 100000, EDQUOT}, "na disku není místo"},
+      {"disk full half-way", {4096, 100000, ENOSPC}, "na disku není místo"},
+      {"I/O error",          {All, 5000,   EIO},    "zápis selhal"},
+      {"takes nothing",      {All, 5000,   0},      "zápis selhal"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    const Save_Outcome outcome = Save_Picture(picture, "tol_sch-", 3, Failing_Writer(c.writer));
+    EXPECT_FALSE(outcome.Saved) << c.name;
+    EXPECT_EQ(outcome.Error_Message,
+              std::string("Obrázek se nepodařilo uložit do souboru tol_sch-3.bmp: ") + c.cause + ".")
+        << c.name;
+    EXPECT_TRUE(Saved().isEmpty()) << c.name;
+  }
+}
+
+TEST_F(Picture_Saving, ShortAndInterruptedWritesStillSaveTheWholePicture) {
+  Failing_Writer writer{1000, All, 0};
+  writer.interrupted = 2;
+  const Save_Outcome outcome = Save_Picture(picture, "zendr-", 0, std::ref(writer));
+  ASSERT_TRUE(outcome.Saved) << outcome.Error_Message;
+  EXPECT_EQ(outcome.Number, 0);
+  EXPECT_EQ(Saved(), QStringList{"zendr-0.bmp"});
+  EXPECT_EQ(QImage(QStringLiteral("zendr-0.bmp"), "BMP").convertToFormat(QImage::Format_RGB32), picture);
+  // Many calls of at most 1000 bytes: 628·178·3 bytes of pixels and more.
+  EXPECT_GT(writer.written, 628u * 178u * 3u);
+}
+
+}  // namespace
