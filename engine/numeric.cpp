@@ -14,9 +14,10 @@ double Power(double base, double exponent) {
 }
 
 // (e^x - e^-x) / 2 cancels near 0: its relative error is about 1e-16 / |x|,
-// and below about 1e-16 it is 0. Only there the library's sinh takes over; above
-// it the exponential form stays, so that every design keeps its values to
-// the last bit (the active iteration can reach another solution otherwise).
+// and below about 1e-16 it is 0. Below |x| = 1e-5, where that error would
+// pass 1e-11, the library's sinh takes over; from there on the exponential
+// form stays, so that every design keeps its values to the last bit (the
+// active iteration can reach another solution otherwise).
 namespace {
 constexpr double Cancellation_Limit = 1e-5;
 }  // namespace

@@ -12,14 +12,16 @@ namespace {
 // Enough for every text of a few pictures; twice as many are kept at most.
 constexpr std::size_t Remembered_Texts = 128;
 
+QFont Glyph_Font(QFont font) {
+  font.setStyleStrategy(QFont::NoAntialias);
+  // Whole-pixel advances: fractional ones round into uneven letter gaps.
+  font.setHintingPreference(QFont::PreferFullHinting);
+  return font;
+}
+
 }  // namespace
 
-Qt_Text_Painter::Qt_Text_Painter(const QFont& font) : font_(font), metrics_(font) {
-  font_.setStyleStrategy(QFont::NoAntialias);
-  // Whole-pixel advances: fractional ones round into uneven letter gaps.
-  font_.setHintingPreference(QFont::PreferFullHinting);
-  metrics_ = QFontMetrics(font_);
-}
+Qt_Text_Painter::Qt_Text_Painter(const QFont& font) : font_(Glyph_Font(font)), metrics_(font_) {}
 
 void Qt_Text_Painter::Paint_Text(Surface& surface, int x, int y, std::string_view text) {
   for (const Ink_Run& run : Ink_Of(text)) surface.Fill_Row(x + run.dx, y + run.dy, run.length, Colour_Black);
