@@ -35,10 +35,11 @@ void Memo_Edit::mouseMoveEvent(QMouseEvent* event) {
   if (said_held && QGuiApplication::mouseButtons() == Qt::NoButton) Release_Button(event->position());
 }
 
-// The release the drag swallowed: it stops the auto-scroll timer and leaves
-// the selection as it is.
+// In place of the release the drag swallowed: a release of no button stops
+// the auto-scroll timer, and, unlike one of the left button, leaves the
+// cursor, the selection and the clipboard as the drag left them.
 void Memo_Edit::Release_Button(const QPointF& position) {
-  QMouseEvent release(QEvent::MouseButtonRelease, position, viewport()->mapToGlobal(position), Qt::LeftButton, Qt::NoButton,
-                      QGuiApplication::keyboardModifiers());
+  QMouseEvent release(QEvent::MouseButtonRelease, position, viewport()->mapToGlobal(position), Qt::NoButton,
+                      Qt::NoButton, QGuiApplication::keyboardModifiers());
   QPlainTextEdit::mouseReleaseEvent(&release);
 }
