@@ -6,17 +6,29 @@
 
 Memo_Edit::Memo_Edit(QWidget* parent) : QPlainTextEdit(parent) {}
 
-// A drag whose first motion already lies outside the text runs to its end
-// inside the text edit's move handling, and the drag loop swallows the
-// release of the button. The edit then treats the same move as a selection
-// held outside its viewport and starts its auto-scroll timer; each tick of
-// that timer makes up a move with the left button held, which starts the
-// next drag as soon as a button is pressed anywhere, and so on without end.
+// What this works around, as Qt 6.4.2 does it (read in its qapplication.cpp,
+// qsimpledrag.cpp, qplaintextedit.cpp and qwidgettextcontrol.cpp; re-check
+// them when Qt changes):
+// - A press on the selection and a move beyond the drag distance run the
+//   whole drag inside the text edit's move handling. When a drag starts,
+//   QApplication forgets the widget the button went down on, so the release
+//   that ends the drag, which the drag's event filter takes and posts again
+//   afterwards, reaches no widget: the text edit never sees it.
+// - Back in QPlainTextEdit::mouseMoveEvent, a move whose position lies
+//   outside the viewport starts the auto-scroll timer. Of what can still
+//   come, only a release that is not synthesized (or the window losing
+//   activation) stops it; moves with no button held leave it running.
+// - Each tick of that timer makes up a move with the left button held, at
+//   the cursor, and the text control, still set to start a drag from its
+//   last press, starts a new drag from that move at once. That drag takes
+//   the release of the next click anywhere, so the click does nothing, and
+//   the next tick starts another. While the cursor is outside the viewport
+//   the timer restarts itself, with at most 100 ms to the next tick.
 void Memo_Edit::mouseMoveEvent(QMouseEvent* event) {
   const bool said_held = event->buttons() != Qt::NoButton;
   if (said_held && QGuiApplication::mouseButtons() == Qt::NoButton) {
     // A made-up move after the button went up. The release is given after
-    // the tick, which would restart the timer otherwise.
+    // the tick, which restarts the timer when its move has been handled.
     event->accept();
     if (!release_pending_) {
       release_pending_ = true;
@@ -24,7 +36,7 @@ void Memo_Edit::mouseMoveEvent(QMouseEvent* event) {
           this,
           [this] {
             release_pending_ = false;
-            Release_Button(viewport()->mapFromGlobal(QCursor::pos()));
+            End_Drag_That_Swallowed_Release(viewport()->mapFromGlobal(QCursor::pos()));
           },
           Qt::QueuedConnection);
     }
@@ -32,13 +44,16 @@ void Memo_Edit::mouseMoveEvent(QMouseEvent* event) {
   }
   QPlainTextEdit::mouseMoveEvent(event);
   // The button went up while this move was handled: the move ran a drag.
-  if (said_held && QGuiApplication::mouseButtons() == Qt::NoButton) Release_Button(event->position());
+  if (said_held && QGuiApplication::mouseButtons() == Qt::NoButton) End_Drag_That_Swallowed_Release(event->position());
 }
 
-// In place of the release the drag swallowed: a release of no button stops
-// the auto-scroll timer, and, unlike one of the left button, leaves the
-// cursor, the selection and the clipboard as the drag left them.
-void Memo_Edit::Release_Button(const QPointF& position) {
+// Gives the text edit the release the drag kept from it, as a release of no
+// button: any release stops the auto-scroll timer, but one of the left
+// button would also put the cursor where the pointer is and clear the
+// selection the drag left (the text control is still set to start a drag).
+// Neither touches the clipboard: the drag already ended the press that
+// would have set the selection clipboard.
+void Memo_Edit::End_Drag_That_Swallowed_Release(const QPointF& position) {
   QMouseEvent release(QEvent::MouseButtonRelease, position, viewport()->mapToGlobal(position), Qt::NoButton,
                       Qt::NoButton, QGuiApplication::keyboardModifiers());
   QPlainTextEdit::mouseReleaseEvent(&release);

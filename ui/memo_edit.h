@@ -14,7 +14,7 @@ class Memo_Edit : public QPlainTextEdit {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  void Release_Button(const QPointF& position);
+  void End_Drag_That_Swallowed_Release(const QPointF& position);
 
   bool release_pending_ = false;
 };

@@ -42,7 +42,8 @@ std::string Write_Cause(int error) { return Out_Of_Space(error) ? "na disku nen�
 
 // All bytes, in as many writes as it takes; 0, or the errno of the write
 // that failed. A write that takes nothing and names no error counts as an
-// I/O error, so that a stalled writer cannot loop for ever.
+// I/O error, so that a stalled writer cannot loop for ever; so does one that
+// claims more than it was given, which would send the loop past the bytes.
 int Write_All(const Byte_Writer& write, int fd, const char* data, std::size_t size) {
   while (size > 0) {
     errno = 0;
@@ -52,6 +53,7 @@ int Write_All(const Byte_Writer& write, int fd, const char* data, std::size_t si
       return errno != 0 ? errno : EIO;
     }
     if (written == 0) return errno != 0 ? errno : EIO;
+    if (static_cast<std::size_t>(written) > size) return EIO;
     data += written;
     size -= static_cast<std::size_t>(written);
   }
@@ -78,9 +80,9 @@ Save_Outcome Save_Picture(const QImage& image, const std::string& prefix, std::u
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "bmp");
+    // Nothing was opened yet, so the message names no file.
     if (!writer.write(image)) {
-      outcome.File_Name = Picture_File_Name(prefix, first_number);
-      outcome.Error_Message = Failed(outcome.File_Name, "zápis selhal");
+      outcome.Error_Message = "Obrázek se nepodařilo uložit: převod do formátu BMP selhal.";
       return outcome;
     }
   }

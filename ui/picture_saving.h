@@ -13,7 +13,7 @@ class QImage;
 struct Save_Outcome {
   bool Saved = false;
   std::uint16_t Number = 0;  // the number the file got, when saved
-  std::string File_Name;     // the file written, or the one that failed
+  std::string File_Name;     // the file written, or the one that failed; empty when none was opened
   std::string Error_Message; // Czech, for the user, when not saved
 };
 

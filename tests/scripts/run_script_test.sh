@@ -1,56 +1,92 @@
 #!/usr/bin/env bash
-# Tests what scripts/run adds to the build: it opens the built program in the
-# folder it was started from, where the saved picture lands, whatever CDPATH
-# holds. It runs a copy of the script in a stand-in repository whose
-# install-deps and cmake only record their calls, and whose build/ holds the
-# program this test run built: the test installs and builds nothing.
-#   run_script_test.sh path/to/scripts/run path/to/zendir_plus path/to/konec_under_xvfb.sh
+# Tests what scripts/run adds to the build: it installs what is missing,
+# builds the program and opens that program's window in the folder it was
+# started from, where the saved picture lands, whatever CDPATH holds. It
+# runs a copy of the script in a stand-in repository, beside stand-ins for
+# install-deps and cmake: cmake "builds" the program as a link to the one
+# this test run built, put where CMake puts it, so the window opens only if
+# the script starts the program it built. The test installs and builds
+# nothing, and does not check how the script calls cmake.
+#   run_script_test.sh path/to/scripts/run path/to/zendir_plus path/to/build-folder path/to/konec_under_xvfb.sh
 set -euo pipefail
 script=$(realpath "$1")
 program=$(realpath "$2")
-konec=$(realpath "$3")
+program_in_build=$(realpath --relative-to="$3" "$2")
+konec=$(realpath "$4")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 repo=$work/repo
-mkdir -p "$repo/scripts" "$repo/build/ui" "$work/bin" "$work/elsewhere" "$work/decoy/scripts"
+mkdir -p "$repo/scripts" "$work/bin" "$work/elsewhere" "$work/decoy/scripts"
 cp "$script" "$repo/scripts/run"
-ln -s "$program" "$repo/build/ui/zendir_plus"
 cat > "$repo/scripts/install-deps" <<STUB
 #!/usr/bin/env bash
-echo "install-deps in \$PWD" >> "$work/calls"
+touch "$work/deps-installed"
 STUB
-cat > "$work/bin/cmake" <<STUB
+cat > "$work/bin/cmake" <<'STUB'
 #!/usr/bin/env bash
-echo "cmake \$* in \$PWD" >> "$work/calls"
+# Configuring marks the build folder as configured; building a configured
+# folder, for the program's target or for all, puts the program there.
+set -euo pipefail
+unset CDPATH
+complain() { echo "stand-in cmake $*: $complaint" >&2; exit 1; }
+complaint="called before install-deps"
+[ -e "$STANDIN_WORK/deps-installed" ] || complain "$@"
+args=("$@") source="" binary="" build="" targets=() positional=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    -S | -B | --build | -D | -G | -C | -U | -T | -A)
+      [ $# -ge 2 ] || break
+      case $1 in -S) source=$2 ;; -B) binary=$2 ;; --build) build=$2 ;; esac
+      shift 2 ;;
+    -S*) source=${1#-S}; shift ;;
+    -B*) binary=${1#-B}; shift ;;
+    --target | -t)
+      shift
+      while [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; do targets+=("$1"); shift; done ;;
+    --target=*) targets+=("${1#--target=}"); shift ;;
+    --) break ;;
+    -*) shift ;;
+    *) positional+=("$1"); shift ;;
+  esac
+done
+set -- "${args[@]}"
+if [ -n "$build" ]; then
+  complaint="builds $build, which was never configured"
+  [ -f "$build/CMakeCache.txt" ] || complain "$@"
+  if [ ${#targets[@]} -eq 0 ] || [[ " ${targets[*]} " =~ \ (zendir_plus|all)\  ]]; then
+    mkdir -p "$(dirname "$build/$STANDIN_PROGRAM_IN_BUILD")"
+    ln -sfn "$STANDIN_PROGRAM" "$build/$STANDIN_PROGRAM_IN_BUILD"
+  fi
+else
+  source=${source:-${positional[0]:-.}}
+  complaint="configures $source, not the repository"
+  [ "$(cd "$source" && pwd -P)" = "$(cd "$STANDIN_REPO" && pwd -P)" ] || complain "$@"
+  mkdir -p "${binary:-.}"
+  touch "${binary:-.}/CMakeCache.txt"
+fi
 STUB
 chmod +x "$repo/scripts/install-deps" "$work/bin/cmake"
+export STANDIN_WORK=$work STANDIN_REPO=$repo STANDIN_PROGRAM=$program STANDIN_PROGRAM_IN_BUILD=$program_in_build
 export PATH="$work/bin:$PATH"
 # A cd that searches CDPATH prints where it went, and finds "scripts/.."
 # in the decoy before the current folder.
 export CDPATH="$work/decoy:.:$HOME"
 
-expect_calls() {
-  local expected
-  expected=$(printf '%s\n' "install-deps in $repo" "cmake -S . -B build in $repo" \
-    "cmake --build build -j$(nproc) --target zendir_plus in $repo")
-  if [ "$(cat "$work/calls")" != "$expected" ]; then
-    echo "scripts/run called, from $1:" >&2
-    cat "$work/calls" >&2
-    exit 1
-  fi
-  rm "$work/calls"
+# Runs scripts/run by the given path from the given folder, on a repository
+# that nothing was installed or built for, and checks that the picture
+# saved in its window landed in that folder.
+run_from() {
+  local folder=$1 path=$2
+  rm -rf "$work/deps-installed" "$repo"/build* "$repo"/*.bmp
+  (cd "$folder" && "$konec" --save "$path") || { echo "scripts/run, started from $folder, failed" >&2; exit 1; }
+  [ -e "$work/deps-installed" ] || { echo "scripts/run, started from $folder, installed nothing" >&2; exit 1; }
+  [ -s "$folder/tol_sch-0.bmp" ] || { echo "no picture in $folder, where scripts/run was started" >&2; exit 1; }
 }
 
 # As the README says: from the repository's folder.
-(cd "$repo" && "$konec" --save scripts/run)
-expect_calls "the repository's folder"
-[ -s "$repo/tol_sch-0.bmp" ] || { echo "no picture in the repository's folder" >&2; exit 1; }
-rm "$repo/tol_sch-0.bmp"
-
+run_from "$repo" scripts/run
 # From any other folder: the picture lands there, not in the repository.
-(cd "$work/elsewhere" && "$konec" --save "$repo/scripts/run")
-expect_calls "another folder"
-[ -s "$work/elsewhere/tol_sch-0.bmp" ] || { echo "no picture in the caller's folder" >&2; exit 1; }
+run_from "$work/elsewhere" "$repo/scripts/run"
 [ ! -e "$repo/tol_sch-0.bmp" ] || { echo "the picture landed in the repository" >&2; exit 1; }
 echo "scripts/run opened the window in the caller's folder"

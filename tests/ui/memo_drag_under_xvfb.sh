@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Drags a word out of the message memo onto f1 of the real program under a
-# virtual X server, with a first motion that already lies outside the memo,
-# then checks that the drop arrived and that the window still answers a
-# click (KONEC ends the program).
+# virtual X server of its own, with a first motion that already lies outside
+# the memo, then checks that the drop arrived and that the window still
+# answers a click (KONEC ends the program).
 #   memo_drag_under_xvfb.sh path/to/zendir_plus
+# The X server hands the program the test's events in the order they were
+# made, so the test waits for what the window shows, not for a time.
 set -euo pipefail
-if [ -z "${ZENDIR_IN_XVFB:-}" ]; then
-  exec env ZENDIR_IN_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+# shellcheck source=xvfb_window.sh
 . "$(dirname "$0")/xvfb_window.sh"
 program=$(realpath "$1")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+at_exit 'rm -rf "$work"'
 cd "$work"
+start_x_server
 
 # The colour of one pixel of the window as RRGGBB, read from an xwd dump:
 # a big-endian header, a colour map of 12-byte entries, then 32-bit pixels
@@ -25,17 +26,8 @@ pixel() {
   od -An -tx1 -j"$offset" -N3 shot.xwd | awk '{print $3 $2 $1}'
 }
 at() { xdotool mousemove --window "$window" "$@"; }
-# Waits up to 10 s until the memo's pixel is pink (yes) or not (no).
-memo_pink() {
-  local colour=""
-  for _ in $(seq 50); do
-    colour=$(pixel 270 410)
-    [ "$colour" = ff7777 ] && [ "$1" = yes ] && return 0
-    [ "$colour" != ff7777 ] && [ "$1" = no ] && return 0
-    sleep 0.2
-  done
-  return 1
-}
+memo_shown() { [ "$(pixel 270 410)" = ff7777 ]; }
+memo_hidden() { ! memo_shown; }
 
 "$program" &
 pid=$!
@@ -44,27 +36,30 @@ find_window '^ZENDIR\+   v\. 1\.0'
 # Active design, the first equal value 0, Kontrola, START: the memo shows
 # " Hodnota [1] <= 0" over the Kontrola button.
 at 25 66 click 1                          # aktivní
-sleep 0.5
+# Edit_Hodn1 lies beyond the passive window's 432 px.
+wait_for "active layout, 632 px wide" 10 window_width_is 632
 at 510 102 click 1                        # Edit_Hodn1
 xdotool key ctrl+a
 xdotool type 0
 at 210 388 click 1                        # Kontrola
-sleep 0.3
 at 389 388 click 1                        # START
-memo_pink yes || fail "the memo did not show"
+wait_for "memo with the message" 10 memo_shown
 
-# Double-click selects the "0" of the message; after the double-click time
-# a press on it and one motion straight onto f1 drag it there.
-at 240 389 click --repeat 2 --delay 80 1
-sleep 0.8
+# The keys select the "0" that ends the message: a click far from the press
+# that follows cannot make that press a double click, whatever the time
+# between them. A press on the selection and one motion straight onto f1
+# drag it there.
+at 160 389 click 1
+xdotool key End shift+Left
 at 240 389 mousedown 1
-sleep 0.05
 at 75 428
-sleep 0.3
 at 76 428
-sleep 0.3
 xdotool mouseup 1
 # The dropped digit is a change of f1 without a key: the memo hides.
-memo_pink no || fail "the drop did not reach f1"
+wait_for "drop onto f1 (the memo hides)" 10 memo_hidden
 
+# Not a wait for the window: a pause in which the memo's auto-scroll timer,
+# left running by a drag that lost its release, would tick (after 100 ms)
+# and start a drag that takes the click on KONEC.
+sleep 1
 click_konec_and_wait "the window no longer answers after the drag"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -85,6 +86,33 @@ TEST_F(Picture_Saving, AFailedWriteNamesItsCauseAndLeavesNoFile) {
         << c.name;
     EXPECT_TRUE(Saved().isEmpty()) << c.name;
   }
+}
+
+TEST_F(Picture_Saving, AWriterThatClaimsMoreThanItWasGivenIsAnIOError) {
+  int calls = 0;
+  const Save_Outcome outcome =
+      Save_Picture(picture, "tol_sch-", 0, [&calls](int fd, const void* data, std::size_t size) -> ssize_t {
+        // A second call could only come from a loop that went past the bytes.
+        if (++calls > 1) {
+          errno = EIO;
+          return -1;
+        }
+        const ssize_t done = Write_To_File(fd, data, size);
+        return done < 0 ? done : done + 1;
+      });
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(outcome.Saved);
+  EXPECT_EQ(outcome.Error_Message, "Obrázek se nepodařilo uložit do souboru tol_sch-0.bmp: zápis selhal.");
+  EXPECT_TRUE(Saved().isEmpty());
+}
+
+TEST_F(Picture_Saving, APictureThatCannotBeEncodedNamesNoFile) {
+  ASSERT_TRUE(QFile(QStringLiteral("tol_sch-0.bmp")).open(QIODevice::WriteOnly));
+  const Save_Outcome outcome = Save_Picture(QImage(), "tol_sch-", 0);
+  EXPECT_FALSE(outcome.Saved);
+  EXPECT_EQ(outcome.File_Name, "");
+  EXPECT_EQ(outcome.Error_Message, "Obrázek se nepodařilo uložit: převod do formátu BMP selhal.");
+  EXPECT_EQ(Saved(), QStringList{"tol_sch-0.bmp"});
 }
 
 TEST_F(Picture_Saving, ShortAndInterruptedWritesStillSaveTheWholePicture) {

@@ -1,39 +1,123 @@
 # Shared by the tests that drive the real program under a virtual X server;
-# sourced, after `program &` has set $! as the program's pid.
+# sourced. start_x_server starts the test's own server; the test starts the
+# program in the background and sets $pid. However the test ends, the
+# program and then the server are stopped, by their process ids.
 # shellcheck shell=bash
 
-# Stops the program and the test with a message.
+pid=""
+x_server_pid=""
+x_dir=""
+exit_hooks=()
+
+# Runs the given command when the test ends, before the server is stopped.
+at_exit() { exit_hooks+=("$1"); }
+
+# Ends a child of this shell: TERM, and KILL if it is still there after 5 s.
+stop_process() {
+  kill "$1" 2>/dev/null || return 0
+  local _
+  for _ in $(seq 50); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
+end_test() {
+  local status=$?
+  set +e
+  trap - EXIT
+  [ -n "$pid" ] && stop_process "$pid"
+  local hook
+  for hook in "${exit_hooks[@]}"; do eval "$hook"; done
+  [ -n "$x_server_pid" ] && stop_process "$x_server_pid"
+  [ -n "$x_dir" ] && rm -rf "$x_dir"
+  exit "$status"
+}
+trap end_test EXIT
+# A signal ends the test through the same clean-up.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# Stops the test with a message.
 fail() {
   echo "$1" >&2
-  kill "$pid" 2>/dev/null || true
   exit 1
 }
 
-# Waits up to 30 s for the program's window with the title that matches the
-# given pattern; sets $window.
-find_window() {
-  window=""
-  for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && return 0
-    kill -0 "$pid" 2>/dev/null || break
+# Starts an X server of the test's own and points DISPLAY at it. The server
+# chooses a display that nobody else holds (a server of another container
+# that shares this network holds its display without a lock file here), and
+# it does not reset when its last client leaves: a reset while the program
+# connects drops the program's connection.
+start_x_server() {
+  x_dir=$(mktemp -d)
+  mkfifo "$x_dir/display"
+  export XAUTHORITY="$x_dir/Xauthority"
+  local cookie display=""
+  cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+  : > "$XAUTHORITY"
+  # The server takes every cookie of its file, whatever display it names.
+  xauth -q add :0 . "$cookie"
+  Xvfb -displayfd 3 -noreset -nolisten tcp -auth "$XAUTHORITY" -screen 0 1024x768x24 \
+    3>"$x_dir/display" 2>"$x_dir/server.log" &
+  x_server_pid=$!
+  # The server writes its display number once it accepts clients; an end
+  # of file means that it failed.
+  if ! read -r -t 20 display < "$x_dir/display" || [ -z "$display" ]; then
+    cat "$x_dir/server.log" >&2
+    fail "the X server gave no display within 20 s"
+  fi
+  xauth -q add ":$display" . "$cookie"
+  export DISPLAY=":$display"
+}
+
+program_ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+# Polls the command until it succeeds; fails with what it waited for once
+# the given seconds have passed, or at once when the program has ended
+# (unless that is what it waits for).
+#   wait_for "what" seconds command...
+wait_for() {
+  local what=$1 seconds=$2
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    if [ -n "$pid" ] && [ "$1" != program_ended ] && program_ended; then
+      "$@" && return 0
+      fail "the program ended while waiting for $what"
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || fail "no $what within $seconds s"
     sleep 0.1
   done
-  fail "window not found"
+}
+
+window_titled() {
+  window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+  [ -n "$window" ]
+}
+
+# Sets $window to the program's visible window whose title matches the
+# pattern.
+find_window() {
+  window=""
+  wait_for "window titled $1" 30 window_titled "$1"
+}
+
+window_width_is() {
+  [ "$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')" = "$1" ]
 }
 
 # Clicks KONEC (354,144 and 71 x 30 in the window) and ends the test with the
-# program's status once it has ended, or fails after 10 s.
+# program's status once it has ended.
 click_konec_and_wait() {
   xdotool mousemove --window "$window" 389 159 click 1
-  for _ in $(seq 100); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      local status=0
-      wait "$pid" || status=$?
-      echo "ended with status $status"
-      exit "$status"
-    fi
-    sleep 0.1
-  done
-  fail "$1"
+  wait_for "end of the program after KONEC ($1)" 10 program_ended
+  local status=0
+  wait "$pid" || status=$?
+  pid=""
+  echo "ended with status $status"
+  exit "$status"
 }
