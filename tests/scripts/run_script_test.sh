@@ -29,10 +29,10 @@ cat > "$work/bin/cmake" <<'STUB'
 # folder, for the program's target or for all, puts the program there.
 set -euo pipefail
 unset CDPATH
-complain() { echo "stand-in cmake $*: $complaint" >&2; exit 1; }
-complaint="called before install-deps"
-[ -e "$STANDIN_WORK/deps-installed" ] || complain "$@"
-args=("$@") source="" binary="" build="" targets=() positional=()
+call="cmake $*"
+complain() { echo "stand-in $call: $1" >&2; exit 1; }
+[ -e "$STANDIN_WORK/deps-installed" ] || complain "called before install-deps"
+source="" binary="" build="" targets=() positional=()
 while [ $# -gt 0 ]; do
   case $1 in
     -S | -B | --build | -D | -G | -C | -U | -T | -A)
@@ -50,18 +50,15 @@ while [ $# -gt 0 ]; do
     *) positional+=("$1"); shift ;;
   esac
 done
-set -- "${args[@]}"
 if [ -n "$build" ]; then
-  complaint="builds $build, which was never configured"
-  [ -f "$build/CMakeCache.txt" ] || complain "$@"
+  [ -f "$build/CMakeCache.txt" ] || complain "builds $build, which was never configured"
   if [ ${#targets[@]} -eq 0 ] || [[ " ${targets[*]} " =~ \ (zendir_plus|all)\  ]]; then
     mkdir -p "$(dirname "$build/$STANDIN_PROGRAM_IN_BUILD")"
     ln -sfn "$STANDIN_PROGRAM" "$build/$STANDIN_PROGRAM_IN_BUILD"
   fi
 else
   source=${source:-${positional[0]:-.}}
-  complaint="configures $source, not the repository"
-  [ "$(cd "$source" && pwd -P)" = "$(cd "$STANDIN_REPO" && pwd -P)" ] || complain "$@"
+  [ "$(cd "$source" && pwd -P)" = "$(cd "$STANDIN_REPO" && pwd -P)" ] || complain "configures $source, not the repository"
   mkdir -p "${binary:-.}"
   touch "${binary:-.}/CMakeCache.txt"
 fi
