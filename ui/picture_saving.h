@@ -13,7 +13,10 @@ class QImage;
 struct Save_Outcome {
   bool Saved = false;
   std::uint16_t Number = 0;  // the number the file got, when saved
-  std::string File_Name;     // the file written, or the one that failed; empty when none was opened
+  // The file written, or the one whose opening or writing failed (a file
+  // whose write failed is removed again); empty when there was no file to
+  // try: the picture could not be encoded, or every number was taken.
+  std::string File_Name;
   std::string Error_Message; // Czech, for the user, when not saved
 };
 

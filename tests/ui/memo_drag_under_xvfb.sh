@@ -15,19 +15,30 @@ at_exit 'rm -rf "$work"'
 cd "$work"
 start_x_server
 
-# The colour of one pixel of the window as RRGGBB, read from an xwd dump:
-# a big-endian header, a colour map of 12-byte entries, then 32-bit pixels
-# (blue, green, red, pad) row by row.
+# Sets $colour to the colour of one pixel of the window as RRGGBB, read from
+# an xwd dump: a big-endian header of 25 fields, a colour map of 12-byte
+# entries, then the pixels row by row. A dump that cannot be taken, or whose
+# pixels are not the 32-bit least-significant-byte-first ones read here
+# (blue, green, red, pad), fails the test: a probe that cannot look must not
+# read as a colour.
 pixel() {
-  xwd -silent -id "$window" > shot.xwd
-  local field=() i
-  for i in 0 12 19; do field+=("$(od -An -tu1 -j$((i * 4)) -N4 shot.xwd | awk '{print $1*16777216+$2*65536+$3*256+$4}')"); done
-  local offset=$((field[0] + field[2] * 12 + $2 * field[1] + $1 * 4))
-  od -An -tx1 -j"$offset" -N3 shot.xwd | awk '{print $3 $2 $1}'
+  local x=$1 y=$2 header=() bytes=()
+  colour=""
+  xwd -silent -id "$window" > shot.xwd 2> xwd.log || fail "xwd could not dump the window: $(cat xwd.log)"
+  mapfile -t header < <(od -An -v -tu4 --endian=big -w4 -N100 shot.xwd | tr -d ' ')
+  [ ${#header[@]} -eq 25 ] || fail "the window's xwd dump has no whole header"
+  [ "${header[11]}" -eq 32 ] && [ "${header[7]}" -eq 0 ] ||
+    fail "the window's xwd dump has ${header[11]}-bit pixels in byte order ${header[7]}, not 32-bit ones LSB first"
+  [ "$x" -lt "${header[4]}" ] && [ "$y" -lt "${header[5]}" ] ||
+    fail "pixel $x,$y lies outside the window's dump of ${header[4]} x ${header[5]}"
+  local offset=$((header[0] + header[19] * 12 + y * header[12] + x * 4))
+  read -r -a bytes < <(od -An -v -tx1 -j"$offset" -N4 shot.xwd)
+  [ ${#bytes[@]} -eq 4 ] || fail "the window's xwd dump ends before pixel $x,$y"
+  colour=${bytes[2]}${bytes[1]}${bytes[0]}
 }
 at() { xdotool mousemove --window "$window" "$@"; }
-memo_shown() { [ "$(pixel 270 410)" = ff7777 ]; }
-memo_hidden() { ! memo_shown; }
+memo_shown() { pixel 270 410 && [ "$colour" = ff7777 ]; }
+memo_hidden() { pixel 270 410 && [ "$colour" != ff7777 ]; }
 
 "$program" &
 pid=$!

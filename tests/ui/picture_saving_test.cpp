@@ -55,6 +55,10 @@ class Picture_Saving : public ::testing::Test {
   void TearDown() override { QDir::setCurrent(previous); }
 
   static QStringList Saved() { return QDir().entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name); }
+  static QByteArray Contents(const char* name) {
+    QFile file(QString::fromUtf8(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
 
   QTemporaryDir work;
   QString previous;
@@ -106,13 +110,20 @@ TEST_F(Picture_Saving, AWriterThatClaimsMoreThanItWasGivenIsAnIOError) {
   EXPECT_TRUE(Saved().isEmpty());
 }
 
-TEST_F(Picture_Saving, APictureThatCannotBeEncodedNamesNoFile) {
-  ASSERT_TRUE(QFile(QStringLiteral("tol_sch-0.bmp")).open(QIODevice::WriteOnly));
+TEST_F(Picture_Saving, APictureThatCannotBeEncodedNamesNoFileAndLeavesTheEarlierOnes) {
+  ASSERT_TRUE(Save_Picture(picture, "tol_sch-", 0).Saved);
+  ASSERT_TRUE(Save_Picture(picture, "zendr-", 0).Saved);
+  const QByteArray earlier = Contents("tol_sch-0.bmp");
+  ASSERT_GT(earlier.size(), 628 * 178 * 3);
+  ASSERT_EQ(Contents("zendr-0.bmp"), earlier);
+
   const Save_Outcome outcome = Save_Picture(QImage(), "tol_sch-", 0);
   EXPECT_FALSE(outcome.Saved);
   EXPECT_EQ(outcome.File_Name, "");
   EXPECT_EQ(outcome.Error_Message, "Obrázek se nepodařilo uložit: převod do formátu BMP selhal.");
-  EXPECT_EQ(Saved(), QStringList{"tol_sch-0.bmp"});
+  EXPECT_EQ(Saved(), (QStringList{"tol_sch-0.bmp", "zendr-0.bmp"}));
+  EXPECT_EQ(Contents("tol_sch-0.bmp"), earlier);
+  EXPECT_EQ(Contents("zendr-0.bmp"), earlier);
 }
 
 TEST_F(Picture_Saving, ShortAndInterruptedWritesStillSaveTheWholePicture) {

@@ -1,7 +1,11 @@
 # Shared by the tests that drive the real program under a virtual X server;
 # sourced. start_x_server starts the test's own server; the test starts the
-# program in the background and sets $pid. However the test ends, the
-# program and then the server are stopped, by their process ids.
+# program in the background and sets $pid. When the test exits, or is ended
+# by HUP, INT or TERM, the program and then the server are stopped, by their
+# process ids, and the test's temporary folders are removed; a further
+# signal during that clean-up is ignored, so that it runs to its end. KILL
+# runs no clean-up: CTest's timeout kills the test's whole process tree with
+# it, program and server included, and the folders made under TMPDIR stay.
 # shellcheck shell=bash
 
 pid=""
@@ -26,6 +30,7 @@ stop_process() {
 
 end_test() {
   local status=$?
+  trap '' HUP INT TERM
   set +e
   trap - EXIT
   [ -n "$pid" ] && stop_process "$pid"
@@ -36,10 +41,11 @@ end_test() {
   exit "$status"
 }
 trap end_test EXIT
-# A signal ends the test through the same clean-up.
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
+# A signal ends the test through the same clean-up, which no second signal
+# cuts short.
+trap "trap '' HUP INT TERM; exit 129" HUP
+trap "trap '' HUP INT TERM; exit 130" INT
+trap "trap '' HUP INT TERM; exit 143" TERM
 
 # Stops the test with a message.
 fail() {

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Tests that a window test ended by a signal, and by a second one a second
+# later while it waits for its program to stop, still cleans up to the end:
+# it ends within 15 s of the first signal, leaves neither its X server nor
+# its program running, and leaves no folder in TMPDIR. The program stands
+# in for one that hangs: it ignores TERM and shows no window.
+#   signalled_window_test.sh path/to/konec_under_xvfb.sh
+set -euo pipefail
+konec=$(realpath "$1")
+work=$(mktemp -d)
+program_pid="" server_pid="" test_pid=""
+
+# The state letter of a process, empty when there is none; a process that
+# has ended but was not reaped yet (Z) does not run.
+state_of() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+  stat=${stat##*) }
+  echo "${stat%% *}"
+}
+running() { local state; state=$(state_of "$1"); [ -n "$state" ] && [ "$state" != Z ]; }
+
+# The pid of the running child of the given process whose command is named.
+child_named() {
+  local stat line rest
+  for stat in /proc/[0-9]*/stat; do
+    line=$(cat "$stat" 2>/dev/null) || continue
+    rest=${line##*) }
+    local name=${line#*(}
+    name=${name%) *}
+    read -r _ ppid _ <<< "$rest"
+    if [ "$ppid" = "$2" ] && [ "$name" = "$1" ]; then
+      echo "${stat//[!0-9]/}"
+      return 0
+    fi
+  done
+  return 0
+}
+
+# Whatever a faulty clean-up left is ended here, not left to the machine.
+end() {
+  local p
+  for p in "$test_pid" "$program_pid" "$server_pid"; do
+    [ -n "$p" ] && running "$p" && kill -KILL "$p" 2>/dev/null
+  done
+  rm -rf "$work"
+}
+trap end EXIT
+
+cat > "$work/hanging-program" <<STUB
+#!/usr/bin/env bash
+echo \$\$ > "$work/program-pid"
+trap '' TERM
+exec sleep 600
+STUB
+chmod +x "$work/hanging-program"
+
+# One row a case: the first signal, then the second.
+# clang-format off
+cases=(
+  TERM TERM
+  HUP  TERM
+)
+# clang-format on
+for ((i = 0; i < ${#cases[@]}; i += 2)); do
+  first=${cases[i]} second=${cases[i + 1]} what="$first, then $second"
+  rm -rf "$work/tmp" "$work/program-pid"
+  mkdir "$work/tmp"
+  TMPDIR=$work/tmp "$konec" "$work/hanging-program" > "$work/log" 2>&1 &
+  test_pid=$!
+  program_pid="" server_pid=""
+  for _ in $(seq 300); do
+    [ -s "$work/program-pid" ] && program_pid=$(cat "$work/program-pid")
+    server_pid=$(child_named Xvfb "$test_pid")
+    [ -n "$program_pid" ] && [ -n "$server_pid" ] && break
+    running "$test_pid" || break
+    sleep 0.1
+  done
+  if [ -z "$program_pid" ] || [ -z "$server_pid" ]; then
+    cat "$work/log" >&2
+    echo "$what: the window test did not start its X server and program within 30 s" >&2
+    exit 1
+  fi
+
+  kill "-$first" "$test_pid"
+  started=$SECONDS
+  sleep 1
+  kill "-$second" "$test_pid"
+  until ! running "$test_pid" || [ $((SECONDS - started)) -gt 15 ]; do sleep 0.1; done
+  if running "$test_pid"; then
+    echo "$what: the window test is still running 15 s after the first signal" >&2
+    exit 1
+  fi
+  wait "$test_pid" || true
+  left=()
+  running "$program_pid" && left+=("its program")
+  running "$server_pid" && left+=("its X server")
+  [ -z "$(ls -A "$work/tmp")" ] || left+=("in TMPDIR: $(ls -A "$work/tmp" | xargs)")
+  if [ ${#left[@]} -gt 0 ]; then
+    cat "$work/log" >&2
+    printf '%s: the window test left %s\n' "$what" "$(printf '%s; ' "${left[@]}")" >&2
+    exit 1
+  fi
+  echo "$what: the window test cleaned up within $((SECONDS - started)) s"
+done
