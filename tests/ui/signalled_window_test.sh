@@ -20,19 +20,16 @@ state_of() {
 }
 running() { local state; state=$(state_of "$1"); [ -n "$state" ] && [ "$state" != Z ]; }
 
-# The pid of the running child of the given process whose command is named.
-child_named() {
-  local stat line rest
+# The pids of the children of the given process whose command is named.
+children_named() {
+  local stat line rest name ppid
   for stat in /proc/[0-9]*/stat; do
-    line=$(cat "$stat" 2>/dev/null) || continue
+    read -r line 2>/dev/null < "$stat" || continue
     rest=${line##*) }
-    local name=${line#*(}
+    name=${line#*(}
     name=${name%) *}
     read -r _ ppid _ <<< "$rest"
-    if [ "$ppid" = "$2" ] && [ "$name" = "$1" ]; then
-      echo "${stat//[!0-9]/}"
-      return 0
-    fi
+    if [ "$ppid" = "$2" ] && [ "$name" = "$1" ]; then echo "${stat//[!0-9]/}"; fi
   done
   return 0
 }
@@ -69,16 +66,23 @@ for ((i = 0; i < ${#cases[@]}; i += 2)); do
   TMPDIR=$work/tmp "$konec" "$work/hanging-program" > "$work/log" 2>&1 &
   test_pid=$!
   program_pid="" server_pid=""
-  for _ in $(seq 300); do
+  # The test waits for the window once its server and program run and it
+  # holds the program's pid: then it polls, with a sleep of its own.
+  waiting="" deadline=$((SECONDS + 30))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     [ -s "$work/program-pid" ] && program_pid=$(cat "$work/program-pid")
-    server_pid=$(child_named Xvfb "$test_pid")
-    [ -n "$program_pid" ] && [ -n "$server_pid" ] && break
+    server_pid=$(children_named Xvfb "$test_pid")
+    sleepers=$(children_named sleep "$test_pid")
+    if [ -n "$program_pid" ] && [ -n "$server_pid" ] && grep -qvx "$program_pid" <<< "$sleepers"; then
+      waiting=1
+      break
+    fi
     running "$test_pid" || break
     sleep 0.1
   done
-  if [ -z "$program_pid" ] || [ -z "$server_pid" ]; then
+  if [ -z "$waiting" ]; then
     cat "$work/log" >&2
-    echo "$what: the window test did not start its X server and program within 30 s" >&2
+    echo "$what: the window test did not start its X server and program and wait for the window within 30 s" >&2
     exit 1
   fi
 
@@ -98,7 +102,8 @@ for ((i = 0; i < ${#cases[@]}; i += 2)); do
   [ -z "$(ls -A "$work/tmp")" ] || left+=("in TMPDIR: $(ls -A "$work/tmp" | xargs)")
   if [ ${#left[@]} -gt 0 ]; then
     cat "$work/log" >&2
-    printf '%s: the window test left %s\n' "$what" "$(printf '%s; ' "${left[@]}")" >&2
+    joined=$(printf '%s; ' "${left[@]}")
+    echo "$what: the window test left ${joined%; }" >&2
     exit 1
   fi
   echo "$what: the window test cleaned up within $((SECONDS - started)) s"
