@@ -19,21 +19,29 @@ start_x_server
 # an xwd dump: a big-endian header of 25 fields, a colour map of 12-byte
 # entries, then the pixels row by row. A dump that cannot be taken, or whose
 # pixels are not the 32-bit least-significant-byte-first ones read here
-# (blue, green, red, pad), fails the test: a probe that cannot look must not
-# read as a colour.
+# (blue, green, red, pad), is no colour: the probe fails and says why in
+# $look_error, and a wait for a colour looks again.
 pixel() {
   local x=$1 y=$2 header=() bytes=()
   colour=""
-  xwd -silent -id "$window" > shot.xwd 2> xwd.log || fail "xwd could not dump the window: $(cat xwd.log)"
+  look_error=""
+  if ! xwd -silent -id "$window" > shot.xwd 2> xwd.log; then
+    look_error="xwd could not dump the window: $(cat xwd.log)"
+    return 1
+  fi
   mapfile -t header < <(od -An -v -tu4 --endian=big -w4 -N100 shot.xwd | tr -d ' ')
-  [ ${#header[@]} -eq 25 ] || fail "the window's xwd dump has no whole header"
-  [ "${header[11]}" -eq 32 ] && [ "${header[7]}" -eq 0 ] ||
-    fail "the window's xwd dump has ${header[11]}-bit pixels in byte order ${header[7]}, not 32-bit ones LSB first"
-  [ "$x" -lt "${header[4]}" ] && [ "$y" -lt "${header[5]}" ] ||
-    fail "pixel $x,$y lies outside the window's dump of ${header[4]} x ${header[5]}"
-  local offset=$((header[0] + header[19] * 12 + y * header[12] + x * 4))
-  read -r -a bytes < <(od -An -v -tx1 -j"$offset" -N4 shot.xwd)
-  [ ${#bytes[@]} -eq 4 ] || fail "the window's xwd dump ends before pixel $x,$y"
+  if [ ${#header[@]} -ne 25 ]; then
+    look_error="the window's xwd dump has no whole header"
+  elif ! [ "${header[11]}" -eq 32 ] || ! [ "${header[7]}" -eq 0 ]; then
+    look_error="the window's xwd dump has ${header[11]}-bit pixels in byte order ${header[7]}, not 32-bit ones LSB first"
+  elif ! [ "$x" -lt "${header[4]}" ] || ! [ "$y" -lt "${header[5]}" ]; then
+    look_error="pixel $x,$y lies outside the window's dump of ${header[4]} x ${header[5]}"
+  else
+    local offset=$((header[0] + header[19] * 12 + y * header[12] + x * 4))
+    read -r -a bytes < <(od -An -v -tx1 -j"$offset" -N4 shot.xwd)
+    [ ${#bytes[@]} -eq 4 ] || look_error="the window's xwd dump ends before pixel $x,$y"
+  fi
+  [ -z "$look_error" ] || return 1
   colour=${bytes[2]}${bytes[1]}${bytes[0]}
 }
 at() { xdotool mousemove --window "$window" "$@"; }

@@ -84,18 +84,21 @@ program_ended() { ! kill -0 "$pid" 2>/dev/null; }
 
 # Polls the command until it succeeds; fails with what it waited for once
 # the given seconds have passed, or at once when the program has ended
-# (unless that is what it waits for).
+# (unless that is what it waits for). A command that could not look at all
+# (a screenshot that failed) sets $look_error, which the failure names.
 #   wait_for "what" seconds command...
+look_error=""
 wait_for() {
   local what=$1 seconds=$2
   shift 2
   local deadline=$((SECONDS + seconds))
+  look_error=""
   until "$@"; do
     if [ -n "$pid" ] && [ "$1" != program_ended ] && program_ended; then
       "$@" && return 0
       fail "the program ended while waiting for $what"
     fi
-    [ "$SECONDS" -lt "$deadline" ] || fail "no $what within $seconds s"
+    [ "$SECONDS" -lt "$deadline" ] || fail "no $what within $seconds s${look_error:+; the last look failed: $look_error}"
     sleep 0.1
   done
 }
