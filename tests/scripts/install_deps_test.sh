@@ -61,11 +61,15 @@ unset STANDIN_SUDO
 export PATH="$work/bin:$PATH"
 export CDPATH="$work/decoy:.:$HOME"
 
-# Whether the options of an install leave it asking no question ("yes"),
-# or installing nothing ("nothing": it simulates, only downloads or answers
-# no). Prints one word a property found.
-install_options() {
+# Splits the arguments of one apt-get call. $call_words gets the words that
+# are not options or their values: the command (update, install), then the
+# packages. $call_effects gets "yes" for an option that leaves it asking no
+# question, and "nothing" for one that makes it install nothing (it
+# simulates, only downloads or answers no).
+parse_call() {
   local word value
+  call_words=()
+  call_effects=""
   while [ $# -gt 0 ]; do
     word=$1
     shift
@@ -76,36 +80,19 @@ install_options() {
         [ $# -gt 0 ] && shift ;;
       -o?*) value=${word#-o} ;;
       --option=*) value=${word#--option=} ;;
-      --yes | --assume-yes) echo yes ;;
+      --yes | --assume-yes) call_effects+=" yes" ;;
       --simulate | --dry-run | --just-print | --no-act | --recon | --download-only | --print-uris | --assume-no)
-        echo nothing ;;
+        call_effects+=" nothing" ;;
       --*) ;;
       -*)
-        [[ $word == *y* ]] && echo yes
-        [[ $word == *[sd]* ]] && echo nothing ;;
+        [[ $word == *y* ]] && call_effects+=" yes"
+        [[ $word == *[sd]* ]] && call_effects+=" nothing" ;;
+      *) call_words+=("$word") ;;
     esac
-    if [[ ${value,,} =~ ^apt::get::assume-yes=(1|true|yes)$ ]]; then echo yes; fi
+    if [[ ${value,,} =~ ^apt::get::assume-yes=(1|true|yes)$ ]]; then call_effects+=" yes"; fi
     if [[ ${value,,} =~ ^apt::get::(simulate|download-only|print-uris|assume-no)=(1|true|yes)$ ]]; then
-      echo nothing
+      call_effects+=" nothing"
     fi
-  done
-  return 0
-}
-
-# The words of a call that are not options or their values: the command
-# (update, install), then the packages.
-words() {
-  local skip="" word
-  for word in "$@"; do
-    if [ -n "$skip" ]; then
-      skip=""
-      continue
-    fi
-    case $word in
-      -o | -c | -t | --option | --config-file | --target-release | --default-release) skip=1 ;;
-      -*) ;;
-      *) printf '%s\n' "$word" ;;
-    esac
   done
 }
 
@@ -113,7 +100,7 @@ words() {
 # the packages that should have been installed (none: neither sudo nor
 # apt-get is called).
 check() {
-  local run=$1 status=$2 expected=$3 calls=() sudo_calls=() line updated="" installs=0 asked="" properties
+  local run=$1 status=$2 expected=$3 calls=() sudo_calls=() line updated="" installs=0 asked=""
   [ -e "$work/calls" ] && mapfile -t calls < "$work/calls"
   [ -e "$work/sudo-calls" ] && mapfile -t sudo_calls < "$work/sudo-calls"
   rm -f "$work/calls" "$work/sudo-calls"
@@ -132,21 +119,20 @@ check() {
     return 0
   fi
   for line in "${calls[@]}"; do
-    local fields=() call=()
+    local fields=()
     eval "fields=($line)"
-    mapfile -t call < <(words "${fields[@]:2}")
-    [ "${fields[0]}" = yes ] || complain "it calls apt-get ${call[0]:-} without root"
-    case ${call[0]:-} in
+    parse_call "${fields[@]:2}"
+    [ "${fields[0]}" = yes ] || complain "it calls apt-get ${call_words[0]:-} without root"
+    case ${call_words[0]:-} in
       update) updated=1 ;;
       install)
         installs=$((installs + 1))
         [ -n "$updated" ] || complain "it installs before it updates the package lists"
         [ "${fields[1]}" = noninteractive ] ||
           complain "its install sees DEBIAN_FRONTEND ${fields[1]}, so a package's configuration may ask"
-        properties=$(install_options "${fields[@]:2}")
-        [[ $properties == *yes* ]] || complain "its install would ask before it installs"
-        [[ $properties != *nothing* ]] || complain "its install would install nothing"
-        asked=$(printf '%s\n' "${call[@]:1}" | sort | xargs)
+        [[ $call_effects == *yes* ]] || complain "its install would ask before it installs"
+        [[ $call_effects != *nothing* ]] || complain "its install would install nothing"
+        asked=$(printf '%s\n' "${call_words[@]:1}" | sort | xargs)
         ;;
     esac
   done

@@ -23,7 +23,6 @@ start_x_server
 # $look_error, and a wait for a colour looks again.
 pixel() {
   local x=$1 y=$2 header=() bytes=()
-  colour=""
   look_error=""
   if ! xwd -silent -id "$window" > shot.xwd 2> xwd.log; then
     look_error="xwd could not dump the window: $(cat xwd.log)"

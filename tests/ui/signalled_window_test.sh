@@ -10,26 +10,24 @@ konec=$(realpath "$1")
 work=$(mktemp -d)
 program_pid="" server_pid="" test_pid=""
 
-# The state letter of a process, empty when there is none; a process that
-# has ended but was not reaped yet (Z) does not run.
-state_of() {
-  local stat
-  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
-  stat=${stat##*) }
-  echo "${stat%% *}"
+# Reads /proc/<pid>/stat into $stat_name, $stat_state and $stat_ppid;
+# fails when there is no such process.
+read_stat() {
+  local line
+  read -r line 2>/dev/null < "/proc/$1/stat" || return 1
+  stat_name=${line#*(}
+  stat_name=${stat_name%) *}
+  read -r stat_state stat_ppid _ <<< "${line##*) }"
 }
-running() { local state; state=$(state_of "$1"); [ -n "$state" ] && [ "$state" != Z ]; }
+
+# A process that has ended but was not reaped yet (Z) does not run.
+running() { read_stat "$1" && [ "$stat_state" != Z ]; }
 
 # The pids of the children of the given process whose command is named.
 children_named() {
-  local stat line rest name ppid
-  for stat in /proc/[0-9]*/stat; do
-    read -r line 2>/dev/null < "$stat" || continue
-    rest=${line##*) }
-    name=${line#*(}
-    name=${name%) *}
-    read -r _ ppid _ <<< "$rest"
-    if [ "$ppid" = "$2" ] && [ "$name" = "$1" ]; then echo "${stat//[!0-9]/}"; fi
+  local dir
+  for dir in /proc/[0-9]*; do
+    read_stat "${dir#/proc/}" && [ "$stat_ppid" = "$2" ] && [ "$stat_name" = "$1" ] && echo "${dir#/proc/}"
   done
   return 0
 }
