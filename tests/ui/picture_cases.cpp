@@ -118,15 +118,17 @@ std::vector<Picture_Case> Ladders() {
   }
   // Other units and scales: every prefix of the value lists shows somewhere.
   cases.push_back(Steps("Ladder_LowPass_Pi_3_Butterworth_Hz_10kOhm",
-                        {Options({&F::RadioButton_But, &F::RadioButton_Hz}), Typed({{&F::Edit_Rzdr, "10000"}}),
-                         Check(), Start(3)}));
+                        {Options({&F::RadioButton_But, &F::RadioButton_Hz}),
+                         Typed({{&F::Edit_f1, "0.1"}, {&F::Edit_f2, "0.2"}, {&F::Edit_Rzdr, "10000"}}), Check(),
+                         Start(3)}));
   cases.push_back(Steps("Ladder_LowPass_T_4_Hz_5Ohm",
                         {Options({&F::RadioButton_T, &F::RadioButton_Hz}),
                          Typed({{&F::Edit_f1, "0.01"}, {&F::Edit_f2, "0.02"}, {&F::Edit_Rzdr, "5"}}), Check(),
                          Start(4)}));
   cases.push_back(Steps("Ladder_HighPass_Pi_5_Butterworth_MHz_5Ohm",
                         {Options({&F::RadioButton_HP, &F::RadioButton_But, &F::RadioButton_MHz}),
-                         Typed({{&F::Edit_Rzdr, "5"}}), Check(), Start(5)}));
+                         Typed({{&F::Edit_f1, "10"}, {&F::Edit_f2, "20"}, {&F::Edit_Rzdr, "5"}}), Check(),
+                         Start(5)}));
   cases.push_back(Steps("Ladder_BandPass_T_3_MHz_10kOhm",
                         {Options({&F::RadioButton_PP, &F::RadioButton_T, &F::RadioButton_MHz}),
                          Typed({{&F::Edit_f1, "100"}, {&F::Edit_f2, "200"}, {&F::Edit_f3, "300"},
@@ -154,9 +156,11 @@ std::vector<Picture_Case> Chains() {
   cases.push_back(Steps("Chain_LowPass_EqualC_4_Butterworth_Hz",
                         {Options({&F::RadioButton_Akt, &F::RadioButton_But, &F::RadioButton_Hz}), Check(),
                          Start(4)}));
-  cases.push_back(Steps("Chain_HighPass_EqualR_5_Hz_Gain_10",
+  cases.push_back(Steps("Chain_HighPass_EqualR_4_Hz",
                         {Options({&F::RadioButton_Akt, &F::RadioButton_HP, &F::RadioButton_R, &F::RadioButton_Hz}),
-                         Typed({{&F::Edit_Zesil, "10"}}), Check(), Start(5)}));
+                         Check(), Start(4)}));
+  cases.push_back(Steps("Chain_LowPass_EqualC_2_Gain_10",
+                        {Options({&F::RadioButton_Akt}), Typed({{&F::Edit_Zesil, "10"}}), Check(), Start(2)}));
   // Each section with its own equal value: the order makes their edits usable.
   cases.push_back(Steps("Chain_LowPass_EqualR_6_Three_Values",
                         {Options({&F::RadioButton_Akt, &F::RadioButton_R}), Check(), Choose_Order(6),
