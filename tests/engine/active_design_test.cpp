@@ -10,11 +10,16 @@
 #include "engine/newton.h"
 #include "engine/section_model.h"
 #include "engine_test_support.h"
+#include "test_names.h"
 
 namespace {
 
 using engine_test::Active_Controls;
 using engine_test::Active_State;
+using test_names::Approx_Word;
+using test_names::Exact;
+using test_names::Kind_Word;
+using test_names::Layout_Word;
 
 TEST(Active_Design, WorkedExampleOfOrderTwo) {
   // Chebyshev -1 dB, equal C, gain 2: the residuals vanish at x1 = c1 =
@@ -35,10 +40,13 @@ TEST(Active_Design, WorkedExampleOfOrderTwo) {
 }
 
 struct Gain_Case {
+  const char* name;
   std::string text;
   double gain;
   std::optional<std::string> new_text;
 };
+
+void PrintTo(const Gain_Case& c, std::ostream* os) { *os << c.name << ": gain typed as \"" << c.text << "\""; }
 
 class Gain_Table : public ::testing::TestWithParam<Gain_Case> {};
 
@@ -52,14 +60,14 @@ TEST_P(Gain_Table, HeldWithinTwoToHundred) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, Gain_Table, ::testing::Values(
-  Gain_Case{"1.5",  2,   "2"},
-  Gain_Case{"abc",  2,   "2"},   // no number reads as 0
-  Gain_Case{"-7",   2,   "2"},
-  Gain_Case{"2",    2,   std::nullopt},
-  Gain_Case{"2,5",  2.5, std::nullopt},
-  Gain_Case{"100",  100, std::nullopt},
-  Gain_Case{"150",  100, "100"}
-));
+  Gain_Case{"BelowTwo",      "1.5",  2,   "2"},
+  Gain_Case{"NoNumber",      "abc",  2,   "2"},   // no number reads as 0
+  Gain_Case{"Negative",      "-7",   2,   "2"},
+  Gain_Case{"Two",           "2",    2,   std::nullopt},
+  Gain_Case{"Comma_Decimal", "2,5",  2.5, std::nullopt},
+  Gain_Case{"Hundred",       "100",  100, std::nullopt},
+  Gain_Case{"AboveHundred",  "150",  100, "100"}
+), test_names::By_Name{});
 // clang-format on
 
 struct Refusal_Case {
@@ -71,6 +79,11 @@ struct Refusal_Case {
   Equal_Value_Fault fault;
   int section;
 };
+
+void PrintTo(const Refusal_Case& c, std::ostream* os) {
+  *os << c.name << ": " << Kind_Word(c.kind) << " " << Layout_Word(c.layout) << " N=" << c.order << ", equal values \""
+      << c.v1 << "\" \"" << c.v2 << "\" \"" << c.v3 << "\"";
+}
 
 class Refusal_Table : public ::testing::TestWithParam<Refusal_Case> {};
 
@@ -127,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Values, Refusal_Table, ::testing::Values(
   Refusal_Case{"RatioCubeLow",   Kind_Low_Pass,  Layout_Equal_C, 4, "10",      "1e-200", "10",  Equal_Value_Fault::Out_Of_Range, 2},
   Refusal_Case{"RatioCubeHigh",  Kind_High_Pass, Layout_Equal_C, 5, "10",      "1e110",  "10",  Equal_Value_Fault::Out_Of_Range, 2},
   Refusal_Case{"RatioCube3",     Kind_Low_Pass,  Layout_Equal_R, 6, "10",      "10",     "1e-104", Equal_Value_Fault::Out_Of_Range, 3}
-), [](const auto& info) { return std::string(info.param.name); });
+), test_names::By_Name{});
 // clang-format on
 
 // Ratios whose cubes stay normal doubles are designed, from the iteration or
@@ -196,12 +209,17 @@ TEST(Active_Design, RatiosThatOverflowTheCascadeAreRefusedNotDesigned) {
 }
 
 struct Scale_Case {
+  const char* name;
   char kind;
   char layout;
   const char* cap_unit;
   double r_load;
   double ratio2;
 };
+
+void PrintTo(const Scale_Case& c, std::ostream* os) {
+  *os << c.name << ": " << Kind_Word(c.kind) << " " << Layout_Word(c.layout) << ", capacitors in " << c.cap_unit;
+}
 
 class Scale_Table : public ::testing::TestWithParam<Scale_Case> {};
 
@@ -219,13 +237,13 @@ TEST_P(Scale_Table, FirstValueInSiUnitsAndRatios) {
 // holds reciprocals; 30 / 10 = 3.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Units, Scale_Table, ::testing::Values(
-  Scale_Case{Kind_Low_Pass,  Layout_Equal_R, "nF",       1e4,  3},
-  Scale_Case{Kind_Low_Pass,  Layout_Equal_R, "\u00b5F",  1e7,  3},
-  Scale_Case{Kind_Low_Pass,  Layout_Equal_C, "nF",       1e-8, 3},
-  Scale_Case{Kind_Low_Pass,  Layout_Equal_C, "\u00b5F",  1e-5, 3},
-  Scale_Case{Kind_High_Pass, Layout_Equal_C, "nF",       1e8,  1.0 / 3},
-  Scale_Case{Kind_High_Pass, Layout_Equal_R, "\u00b5F",  1e-7, 1.0 / 3}
-));
+  Scale_Case{"LowPass_EqualR_nF",  Kind_Low_Pass,  Layout_Equal_R, "nF",       1e4,  3},
+  Scale_Case{"LowPass_EqualR_uF",  Kind_Low_Pass,  Layout_Equal_R, "\u00b5F",  1e7,  3},
+  Scale_Case{"LowPass_EqualC_nF",  Kind_Low_Pass,  Layout_Equal_C, "nF",       1e-8, 3},
+  Scale_Case{"LowPass_EqualC_uF",  Kind_Low_Pass,  Layout_Equal_C, "\u00b5F",  1e-5, 3},
+  Scale_Case{"HighPass_EqualC_nF", Kind_High_Pass, Layout_Equal_C, "nF",       1e8,  1.0 / 3},
+  Scale_Case{"HighPass_EqualR_uF", Kind_High_Pass, Layout_Equal_R, "\u00b5F",  1e-7, 1.0 / 3}
+), test_names::By_Name{});
 // clang-format on
 
 TEST(Active_Design, HighPassEqualCReachesLowPassEqualRUnknowns) {
@@ -275,6 +293,12 @@ struct Retry_Case {
   const char *v1, *v2, *v3;
 };
 
+void PrintTo(const Retry_Case& c, std::ostream* os) {
+  *os << c.name << ": " << Kind_Word(c.kind) << " " << Approx_Word(c.approx) << " " << Exact(c.b_db) << " dB, "
+      << Layout_Word(c.layout) << " N=" << c.order << ", gain " << c.gain << ", equal values " << c.v1 << " " << c.v2
+      << " " << c.v3;
+}
+
 class Retry_Table : public ::testing::TestWithParam<Retry_Case> {};
 
 TEST_P(Retry_Table, SolvedWhereTheFirstIterationFails) {
@@ -296,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Retry_Table, ::testing::Values(
   Retry_Case{"Order4Gain10",        Approx_Chebyshev,   -1,   Kind_Low_Pass,  Layout_Equal_C, 4, "10", "10", "10", "10"},
   Retry_Case{"ButterOrder6",        Approx_Butterworth, -1,   Kind_Low_Pass,  Layout_Equal_C, 6, "10", "10", "10", "10"},
   Retry_Case{"HighPassOrder4",      Approx_Chebyshev,   -1,   Kind_High_Pass, Layout_Equal_R, 4, "10", "1",  "2", "3"}
-), [](const auto& info) { return std::string(info.param.name); });
+), test_names::By_Name{});
 // clang-format on
 
 struct Direct_Case {
@@ -304,6 +328,10 @@ struct Direct_Case {
   int order;
   double b_db;
 };
+
+void PrintTo(const Direct_Case& c, std::ostream* os) {
+  *os << c.name << ": N=" << c.order << ", " << Exact(c.b_db) << " dB";
+}
 
 class Direct_Table : public ::testing::TestWithParam<Direct_Case> {};
 
@@ -327,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Direct_Table, ::testing::Values(
   Direct_Case{"Order5Minus60dB", 5, -60},
   Direct_Case{"Order6Minus3dB",  6, -3},
   Direct_Case{"Order6Minus60dB", 6, -60}
-), [](const auto& info) { return std::string(info.param.name); });
+), test_names::By_Name{});
 // clang-format on
 
 struct No_Solution_Case {
@@ -338,6 +366,11 @@ struct No_Solution_Case {
   int order;
   const char* gain;
 };
+
+void PrintTo(const No_Solution_Case& c, std::ostream* os) {
+  *os << c.name << ": " << Kind_Word(c.kind) << " " << Approx_Word(c.approx) << " " << Layout_Word(c.layout)
+      << " N=" << c.order << ", gain " << c.gain;
+}
 
 class No_Solution_Table : public ::testing::TestWithParam<No_Solution_Case> {};
 
@@ -363,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, No_Solution_Table, ::testing::Values(
   No_Solution_Case{"HighPassOrder3Gain10", Kind_High_Pass, Layout_Equal_R, Approx_Chebyshev,   3, "10"},
   No_Solution_Case{"HighPassOrder5Gain3",  Kind_High_Pass, Layout_Equal_R, Approx_Chebyshev,   5, "3"},
   No_Solution_Case{"HighPassOrder5Gain10", Kind_High_Pass, Layout_Equal_R, Approx_Butterworth, 5, "10"}
-), [](const auto& info) { return std::string(info.param.name); });
+), test_names::By_Name{});
 // clang-format on
 
 TEST(Active_Design, ConvergedDesignsReproduceTheirTarget) {

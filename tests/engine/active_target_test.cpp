@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <complex>
+#include <string>
 #include <vector>
 
 #include "engine_test_support.h"
+#include "test_names.h"
 
 namespace {
 
@@ -29,6 +31,15 @@ struct Target_Case {
   std::vector<double> c;  // c0 .. cN
   double tolerance;
 };
+
+// Chebyshev_Order3: each approximation and order stands once in the table.
+std::string Name_Of(const Target_Case& t) {
+  return test_names::Join({test_names::Approx_Word(t.approx), test_names::Order_Word(t.order)});
+}
+
+void PrintTo(const Target_Case& t, std::ostream* os) {
+  *os << Name_Of(t) << ", " << test_names::Exact(t.b_db) << " dB";
+}
 
 class Target_Table : public ::testing::TestWithParam<Target_Case> {};
 
@@ -53,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, Target_Table, ::testing::Values(
   Target_Case{Approx_Butterworth, 3, -3.0103, {1, 2, 2, 1},                                1e-4},
   Target_Case{Approx_Butterworth, 6, -3.0103,
               {1, 3.863703, 7.464102, 9.141620, 7.464102, 3.863703, 1},                    1e-4}
-));
+), test_names::By_Name_Of{});
 // clang-format on
 
 TEST(Compute_Poles, ChebyshevPolesOfTheEllipse) {

@@ -9,6 +9,7 @@
 #include "engine/active_target.h"
 #include "engine/section_model.h"
 #include "engine_test_support.h"
+#include "test_names.h"
 
 namespace {
 
@@ -73,6 +74,12 @@ struct Third_Case {
   int roots;
 };
 
+void PrintTo(const Third_Case& c, std::ostream* os) {
+  using test_names::Exact;
+  *os << c.name << ": set " << test_names::Layout_Word(c.set) << ", gain " << Exact(c.gain) << ", t = " << Exact(c.t1)
+      << " " << Exact(c.t2) << " " << Exact(c.t3);
+}
+
 class Third_Table : public ::testing::TestWithParam<Third_Case> {};
 
 TEST_P(Third_Table, RootsReproduceTheSection) {
@@ -113,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Sections, Third_Table, ::testing::Values(
   Third_Case{"ChebR10",      Layout_Equal_R, 10,  2.520644, 2.011658, 2.035389, 1},
   Third_Case{"EdgeOfDomain", Layout_Equal_C, 2,   9.287066904, 2.62480584, 12,  1},
   Third_Case{"NearTheEdge",  Layout_Equal_C, 2,   16666.66412, 84.1967543, 536004.7911, 1}
-), [](const auto& info) { return std::string(info.param.name); });
+), test_names::By_Name{});
 // clang-format on
 
 TEST(Solve_Third_Order_Section, RefusesWhatHasNoPositiveSolution) {

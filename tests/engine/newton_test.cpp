@@ -8,6 +8,7 @@
 #include "engine/active_target.h"
 #include "engine/section_model.h"
 #include "engine_test_support.h"
+#include "test_names.h"
 
 namespace {
 
@@ -26,6 +27,15 @@ struct Gauss_Case {
   Rows rows;
   std::vector<double> solution;  // empty: singular
 };
+
+// The augmented rows as they are typed: TwoByTwo [2 1 5; 1 3 10].
+void PrintTo(const Gauss_Case& c, std::ostream* os) {
+  *os << c.name << " [";
+  for (std::size_t i = 0; i < c.rows.size(); ++i) {
+    for (std::size_t j = 0; j < c.rows[i].size(); ++j) *os << (j > 0 ? " " : "") << test_names::Exact(c.rows[i][j]);
+    *os << (i + 1 < c.rows.size() ? "; " : "]");
+  }
+}
 
 class Gauss_Table : public ::testing::TestWithParam<Gauss_Case> {};
 
@@ -60,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Systems, Gauss_Table, ::testing::Values(
   Gauss_Case{"TinyButRegular",{{1e-12, 0, 1}, {0, 1e-12, 1}},                        {}},
   Gauss_Case{"RankOne",       {{1, 2, 3}, {2, 4, 6}},                                {}},
   Gauss_Case{"NotANumber",    {{std::nan(""), 1, 1}, {1, 1, 1}},                     {}}
-), [](const auto& info) { return std::string(info.param.name); });
+), test_names::By_Name{});
 // clang-format on
 
 TEST(Gauss_Solve, EqualMagnitudesKeepTheEarlierRow) {

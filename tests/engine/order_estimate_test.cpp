@@ -7,10 +7,14 @@
 #include <string>
 
 #include "engine_test_support.h"
+#include "test_names.h"
 
 namespace {
 
 using engine_test::Checked_State;
+using test_names::Approx_Word;
+using test_names::Exact;
+using test_names::Kind_Word;
 
 TEST(Estimate_Order, DefaultSchemeLeavesPowerRatiosAndNormalisation) {
   DesignState state = Checked_State(Kind_Low_Pass, Approx_Chebyshev, 1, 20, 1, 2);
@@ -37,6 +41,12 @@ struct Estimate_Case {
   double sel_ratio;
   double f_ref;
 };
+
+void PrintTo(const Estimate_Case& c, std::ostream* os) {
+  *os << c.name << ": " << Kind_Word(c.kind) << " " << Approx_Word(c.approx) << ", -" << Exact(c.amax) << "/-"
+      << Exact(c.amin) << " dB, " << Exact(c.f1) << " " << Exact(c.f2) << " " << Exact(c.f3) << " " << Exact(c.f4)
+      << " kHz";
+}
 
 class Estimate_Table : public ::testing::TestWithParam<Estimate_Case> {};
 
@@ -76,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Schemes, Estimate_Table, ::testing::Values(
                 3.0102999566320277, 12.304489213750921, 1, 2, 3, 4, 2, 2, 1000},
   Estimate_Case{"OddIntegerGoesUp", Kind_Low_Pass, Approx_Butterworth,
                 3.0102999566320277, 18.129133566381675, 1, 2, 3, 4, 4, 2, 1000}
-), [](const auto& info) { return std::string(info.param.name); });
+), test_names::By_Name{});
 // clang-format on
 
 TEST(Estimate_Order, ExactIntegerRowsReallyHaveExactRatios) {
@@ -181,6 +191,12 @@ struct Fault_Case {
   Estimate_Fault fault;
 };
 
+void PrintTo(const Fault_Case& c, std::ostream* os) {
+  *os << c.name << ": " << Kind_Word(c.kind) << " " << Approx_Word(c.approx) << ", -" << Exact(c.amax) << "/-"
+      << Exact(c.amin) << " dB, stored edges " << Exact(c.f1) << " " << Exact(c.f2) << " " << Exact(c.f3) << " "
+      << Exact(c.f4) << ", unit " << c.unit;
+}
+
 class Estimate_Fault_Table : public ::testing::TestWithParam<Fault_Case> {};
 
 TEST_P(Estimate_Fault_Table, RefusesWithoutOrder) {
@@ -222,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Estimate_Fault_Table, ::testing::Values(
   Fault_Case{"BelowRange",     Kind_High_Pass, Approx_Chebyshev,   1,     20, 1e-101, 2e-101, 0, 0, "kHz", Estimate_Fault::Out_Of_Range},
   Fault_Case{"BandEdgeAbove",  Kind_Band_Pass, Approx_Chebyshev,   1,     20, 1e90, 1e99, 1.5e99, 1.7e99, "kHz", Estimate_Fault::Out_Of_Range},
   Fault_Case{"Overflowing",    Kind_Band_Stop, Approx_Chebyshev,   1,     20, 1e200, 2e200, 3e200, 4e200, "Hz", Estimate_Fault::Out_Of_Range}
-), [](const auto& info) { return std::string(info.param.name); });
+), test_names::By_Name{});
 // clang-format on
 
 TEST(Estimate_Order, HugeButRepresentableEstimateIsAnOrder) {

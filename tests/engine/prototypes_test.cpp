@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <complex>
+#include <string>
 #include <vector>
 
 #include "engine/design_filter.h"
 #include "engine/order_estimate.h"
 #include "engine_test_support.h"
+#include "test_names.h"
 
 namespace {
 
@@ -25,11 +27,16 @@ DesignState Prototype_State(char approx, int order, double amax_db) {
 }
 
 struct Chebyshev_Case {
+  const char* name;
   int order;
   double amax_db;
   std::vector<double> g;  // g1 .. g(N+1)
   double load_pi, load_t;
 };
+
+void PrintTo(const Chebyshev_Case& c, std::ostream* os) {
+  *os << c.name << ": N=" << c.order << ", " << test_names::Exact(c.amax_db) << " dB ripple";
+}
 
 class Chebyshev_Table : public ::testing::TestWithParam<Chebyshev_Case> {};
 
@@ -51,13 +58,13 @@ TEST_P(Chebyshev_Table, PrototypeAndLoads) {
 // for 1 dB: 50 / 2.6597 = 18.80 Ω, 50 · 2.6597 = 132.99 Ω.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Orders, Chebyshev_Table, ::testing::Values(
-  Chebyshev_Case{2, 1,   {1.8219, 0.6850, 2.6597},                                   18.80, 132.99},
-  Chebyshev_Case{3, 1,   {2.0236, 0.9941, 2.0236, 1},                                50,    50},
-  Chebyshev_Case{4, 1,   {2.0991, 1.0644, 2.8311, 0.7892, 2.6597},                   18.80, 132.99},
-  Chebyshev_Case{9, 1,   {2.1797, 1.1192, 3.1214, 1.1897, 3.1746, 1.1897, 3.1214, 1.1192, 2.1797, 1},
-                                                                                     50,    50},
-  Chebyshev_Case{3, 0.1, {1.0316, 1.1474, 1.0316, 1},                                50,    50}
-));
+  Chebyshev_Case{"Order2_1dB",   2, 1,   {1.8219, 0.6850, 2.6597},                                   18.80, 132.99},
+  Chebyshev_Case{"Order3_1dB",   3, 1,   {2.0236, 0.9941, 2.0236, 1},                                50,    50},
+  Chebyshev_Case{"Order4_1dB",   4, 1,   {2.0991, 1.0644, 2.8311, 0.7892, 2.6597},                   18.80, 132.99},
+  Chebyshev_Case{"Order9_1dB",   9, 1,   {2.1797, 1.1192, 3.1214, 1.1897, 3.1746, 1.1897, 3.1214, 1.1192, 2.1797, 1},
+                                                                                                     50,    50},
+  Chebyshev_Case{"Order3_0_1dB", 3, 0.1, {1.0316, 1.1474, 1.0316, 1},                                50,    50}
+), test_names::By_Name{});
 // clang-format on
 
 // A ripple so small that B max's power ratio is only a few ulps above 1:
@@ -119,6 +126,10 @@ struct Butterworth_Case {
   std::vector<double> g;
 };
 
+std::string Name_Of(const Butterworth_Case& c) { return test_names::Order_Word(c.order); }
+
+void PrintTo(const Butterworth_Case& c, std::ostream* os) { *os << Name_Of(c) << ", 1 dB at the edge"; }
+
 class Butterworth_Table : public ::testing::TestWithParam<Butterworth_Case> {};
 
 TEST_P(Butterworth_Table, RescaledToAmaxAtTheEdge) {
@@ -140,7 +151,7 @@ TEST_P(Butterworth_Table, RescaledToAmaxAtTheEdge) {
 INSTANTIATE_TEST_SUITE_P(Orders, Butterworth_Table, ::testing::Values(
   Butterworth_Case{3, {0.7984, 1.5967, 0.7984}},
   Butterworth_Case{5, {0.5399, 1.4135, 1.7472, 1.4135, 0.5399}}
-));
+), test_names::By_Name_Of{});
 // clang-format on
 
 TEST(Prototypes, SymmetricWhereTheLoadMatches) {

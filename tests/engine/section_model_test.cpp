@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine_test_support.h"
+#include "test_names.h"
 
 namespace {
 
@@ -25,6 +27,17 @@ struct Section_Case {
   std::vector<double> p;  // P1 .. PN
   char set;
 };
+
+// LowPass_EqualC_Order2: the kind, the layout and the order of the one section.
+std::string Name_Of(const Section_Case& c) {
+  return test_names::Join({test_names::Kind_Word(c.kind), test_names::Layout_Word(c.layout),
+                           test_names::Order_Word(static_cast<int>(c.x.size()))});
+}
+
+void PrintTo(const Section_Case& c, std::ostream* os) {
+  *os << Name_Of(c) << ": x =";
+  for (double x : c.x) *os << " " << test_names::Exact(x);
+}
 
 class Section_Table : public ::testing::TestWithParam<Section_Case> {};
 
@@ -53,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Sets, Section_Table, ::testing::Values(
   Section_Case{Kind_Low_Pass,  Layout_Equal_C, {1, 2, 3}, {-11, -10, 6},  Layout_Equal_C},
   Section_Case{Kind_Low_Pass,  Layout_Equal_R, {1, 2, 3}, {-10, -14, 6},  Layout_Equal_R},
   Section_Case{Kind_Band_Pass, Layout_Equal_R, {1, 2, 3}, {-10, -14, 6},  Layout_Equal_R}
-));
+), test_names::By_Name_Of{});
 // clang-format on
 
 TEST(Section_Helpers, GainsThatCancelATerm) {

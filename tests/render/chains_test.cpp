@@ -9,6 +9,7 @@
 
 #include "render/pixel_helpers.h"
 #include "render/recording_painter.h"
+#include "test_names.h"
 
 namespace {
 
@@ -141,7 +142,11 @@ struct Extent_Case {
   int bottom;  // one row below the ground bars' centre
 };
 
-void PrintTo(const Extent_Case& c, std::ostream* os) { *os << c.kind << c.order; }
+std::string Name_Of(const Extent_Case& c) {
+  return test_names::Join({test_names::Kind_Word(c.kind), test_names::Order_Word(c.order)});
+}
+
+void PrintTo(const Extent_Case& c, std::ostream* os) { *os << Name_Of(c); }
 
 class Chain_Extent_Test : public ::testing::TestWithParam<Extent_Case> {};
 
@@ -172,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(Orders, Chain_Extent_Test, ::testing::Values(
     Extent_Case{'D', 3, 239, 96}, Extent_Case{'H', 3, 239, 106},
     Extent_Case{'D', 4, 349, 96}, Extent_Case{'H', 4, 349, 106},
     Extent_Case{'D', 5, 399, 96}, Extent_Case{'H', 5, 399, 106},
-    Extent_Case{'D', 6, 509, 96}, Extent_Case{'H', 6, 509, 106}));
+    Extent_Case{'D', 6, 509, 96}, Extent_Case{'H', 6, 509, 106}),
+    test_names::By_Name_Of{});
 // clang-format on
 
 TEST(Active_Chain, ASectionCountBelowOneStillDrawsOneSection) {

@@ -25,6 +25,7 @@
 #include "render/schematic.h"
 #include "render/symbols.h"
 #include "state/design_state.h"
+#include "test_names.h"
 
 namespace {
 
@@ -485,7 +486,12 @@ struct Ladder_Case {
   bool pi;
 };
 
-void PrintTo(const Ladder_Case& c, std::ostream* os) { *os << c.kind << c.approx << (c.pi ? "Pi" : "T"); }
+// LowPass_Chebyshev_Pi: every kind, approximation and form once.
+std::string Name_Of(const Ladder_Case& c) {
+  return test_names::Join({test_names::Kind_Word(c.kind), test_names::Approx_Word(c.approx), c.pi ? "Pi" : "T"});
+}
+
+void PrintTo(const Ladder_Case& c, std::ostream* os) { *os << Name_Of(c); }
 
 class CircuitSimulationLadder : public ::testing::TestWithParam<Ladder_Case> {};
 
@@ -548,7 +554,8 @@ std::vector<Ladder_Case> All_Ladders() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(CircuitLadders, CircuitSimulationLadder, ::testing::ValuesIn(All_Ladders()));
+INSTANTIATE_TEST_SUITE_P(CircuitLadders, CircuitSimulationLadder, ::testing::ValuesIn(All_Ladders()),
+                         test_names::By_Name_Of{});
 
 // ----------------------------------------------------------------- active
 
@@ -770,7 +777,13 @@ struct Chain_Case {
   char layout;
 };
 
-void PrintTo(const Chain_Case& c, std::ostream* os) { *os << c.kind << c.approx << c.layout; }
+// LowPass_Chebyshev_EqualC: every kind, approximation and layout once.
+std::string Name_Of(const Chain_Case& c) {
+  return test_names::Join(
+      {test_names::Kind_Word(c.kind), test_names::Approx_Word(c.approx), test_names::Layout_Word(c.layout)});
+}
+
+void PrintTo(const Chain_Case& c, std::ostream* os) { *os << Name_Of(c); }
 
 class CircuitSimulationChain : public ::testing::TestWithParam<Chain_Case> {};
 
@@ -838,6 +851,7 @@ std::vector<Chain_Case> All_Chains() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(CircuitChains, CircuitSimulationChain, ::testing::ValuesIn(All_Chains()));
+INSTANTIATE_TEST_SUITE_P(CircuitChains, CircuitSimulationChain, ::testing::ValuesIn(All_Chains()),
+                         test_names::By_Name_Of{});
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "render/pixel_helpers.h"
 #include "render/recording_painter.h"
+#include "test_names.h"
 
 namespace {
 
@@ -221,7 +223,11 @@ struct Extent_Case {
   int bottom;  // last painted row: one below the ground bar's centre row
 };
 
-void PrintTo(const Extent_Case& c, std::ostream* os) { *os << c.kind << c.layout; }
+std::string Name_Of(const Extent_Case& c) {
+  return test_names::Join({test_names::Kind_Word(c.kind), test_names::Layout_Word(c.layout)});
+}
+
+void PrintTo(const Extent_Case& c, std::ostream* os) { *os << Name_Of(c) << " of order 9"; }
 
 class Ladder_Extent_Test : public ::testing::TestWithParam<Extent_Case> {};
 
@@ -255,7 +261,8 @@ INSTANTIATE_TEST_SUITE_P(Order9, Ladder_Extent_Test, ::testing::Values(
     Extent_Case{'P', 'P', 409, 101},
     Extent_Case{'P', 'T', 419, 101},
     Extent_Case{'Z', 'P', 359, 119},
-    Extent_Case{'Z', 'T', 369, 119}));
+    Extent_Case{'Z', 'T', 369, 119}),
+    test_names::By_Name_Of{});
 // clang-format on
 
 TEST(Passive_Ladder, ElementNumbersRunAlongTheLadder) {
@@ -304,6 +311,15 @@ struct Upper_Dot_Case {
   std::vector<int> dotted;  // nodes whose upper-line joint carries a dot
 };
 
+std::string Name_Of(const Upper_Dot_Case& c) {
+  return test_names::Join({test_names::Layout_Word(c.layout), test_names::Order_Word(c.order)});
+}
+
+void PrintTo(const Upper_Dot_Case& c, std::ostream* os) {
+  *os << "BandStop_" << Name_Of(c) << ", dots at";
+  for (int node : c.dotted) *os << " " << node;
+}
+
 class Band_Stop_Upper_Dots : public ::testing::TestWithParam<Upper_Dot_Case> {};
 
 // A series branch ends at a node on the upper line (y = 18); the joint gets a
@@ -335,7 +351,8 @@ INSTANTIATE_TEST_SUITE_P(Orders, Band_Stop_Upper_Dots, ::testing::Values(
     Upper_Dot_Case{'P', 6, {120, 190}},    Upper_Dot_Case{'T', 6, {80, 150}},
     Upper_Dot_Case{'P', 7, {120, 190}},    Upper_Dot_Case{'T', 7, {80, 150, 220}},
     Upper_Dot_Case{'P', 8, {120, 190, 260}}, Upper_Dot_Case{'T', 8, {80, 150, 220}},
-    Upper_Dot_Case{'P', 9, {120, 190, 260}}, Upper_Dot_Case{'T', 9, {80, 150, 220, 290}}));
+    Upper_Dot_Case{'P', 9, {120, 190, 260}}, Upper_Dot_Case{'T', 9, {80, 150, 220, 290}}),
+    test_names::By_Name_Of{});
 // clang-format on
 
 }  // namespace

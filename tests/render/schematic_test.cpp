@@ -10,6 +10,7 @@
 #include "engine/design_filter.h"
 #include "engine/order_estimate.h"
 #include "render/symbols.h"
+#include "test_names.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ DesignState Passive_Design(char kind, double r_source, double r_load) {
 }
 
 struct Label_Case {
+  const char* name;
   double r_source;
   double r_load;
   const char* source_label;
@@ -51,7 +53,9 @@ struct Label_Case {
   const char* edit_rzat;
 };
 
-void PrintTo(const Label_Case& c, std::ostream* os) { *os << c.r_source << " / " << c.r_load; }
+void PrintTo(const Label_Case& c, std::ostream* os) {
+  *os << c.name << ": source " << test_names::Exact(c.r_source) << " Ω, load " << test_names::Exact(c.r_load) << " Ω";
+}
 
 class Passive_Labels_Test : public ::testing::TestWithParam<Label_Case> {};
 
@@ -67,16 +71,17 @@ TEST_P(Passive_Labels_Test, WholeOhmsInThreeCharactersAndTheEditWithTwoDecimals)
 // Rounding half away from zero: 12.5 → 13, 2.5 → 3, 0.4 → 0.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Resistances, Passive_Labels_Test, ::testing::Values(
-    Label_Case{50,    50,      " 50Ω",   " 50Ω",      "50.00"},
-    Label_Case{5,     5,       "  5Ω",   "  5Ω",      "5.00"},
-    Label_Case{10000, 10000,   "10000Ω", "10000Ω",    "10000.00"},
-    Label_Case{12.5,  12.5,    " 13Ω",   " 13Ω",      "12.50"},
-    Label_Case{50,    2.5,     " 50Ω",   "  3Ω",      "2.50"},
-    Label_Case{50,    0.4,     " 50Ω",   "  0Ω",      "0.40"},
-    Label_Case{50,    99.996,  " 50Ω",   "100Ω",      "100.00"},
-    Label_Case{50,    1234567.891, " 50Ω", "1234568Ω", "1234567.89"},
+    Label_Case{"TwoDigits",        50,    50,      " 50Ω",   " 50Ω",      "50.00"},
+    Label_Case{"OneDigit",         5,     5,       "  5Ω",   "  5Ω",      "5.00"},
+    Label_Case{"FiveDigits",       10000, 10000,   "10000Ω", "10000Ω",    "10000.00"},
+    Label_Case{"HalfRoundsUp",     12.5,  12.5,    " 13Ω",   " 13Ω",      "12.50"},
+    Label_Case{"LoadHalfRoundsUp", 50,    2.5,     " 50Ω",   "  3Ω",      "2.50"},
+    Label_Case{"LoadRoundsToZero", 50,    0.4,     " 50Ω",   "  0Ω",      "0.40"},
+    Label_Case{"LoadRoundsTo100",  50,    99.996,  " 50Ω",   "100Ω",      "100.00"},
+    Label_Case{"LoadSevenDigits",  50,    1234567.891, " 50Ω", "1234568Ω", "1234567.89"},
     // Never an exponent, however large: 1e20 is exactly representable.
-    Label_Case{50,    1e20,    " 50Ω",   "100000000000000000000Ω", "100000000000000000000.00"}));
+    Label_Case{"LoadWithoutExponent", 50, 1e20,    " 50Ω",   "100000000000000000000Ω", "100000000000000000000.00"}),
+    test_names::By_Name{});
 // clang-format on
 
 TEST(Passive_Schema, DrawsTheLadderBlackAtItsStartPointThenTheList) {
@@ -100,6 +105,10 @@ struct Start_Case {
   int y;
 };
 
+std::string Name_Of(const Start_Case& c) { return test_names::Kind_Word(c.kind); }
+
+void PrintTo(const Start_Case& c, std::ostream* os) { *os << Name_Of(c) << " from (" << c.x << ", " << c.y << ")"; }
+
 class Passive_Start_Point_Test : public ::testing::TestWithParam<Start_Case> {};
 
 TEST_P(Passive_Start_Point_Test, EachKindAtItsStartPoint) {
@@ -114,7 +123,8 @@ TEST_P(Passive_Start_Point_Test, EachKindAtItsStartPoint) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Kinds, Passive_Start_Point_Test, ::testing::Values(
-    Start_Case{'D', 10, 30}, Start_Case{'H', 10, 30}, Start_Case{'P', 10, 20}, Start_Case{'Z', 10, 38}));
+    Start_Case{'D', 10, 30}, Start_Case{'H', 10, 30}, Start_Case{'P', 10, 20}, Start_Case{'Z', 10, 38}),
+    test_names::By_Name_Of{});
 // clang-format on
 
 // B max a few ulps of power ratio above 0 dB: every kind, form, approximation
@@ -194,7 +204,9 @@ struct Sections_Case {
   int stub_end;  // last painted column of the output stub on the rail
 };
 
-void PrintTo(const Sections_Case& c, std::ostream* os) { *os << "order " << c.order; }
+std::string Name_Of(const Sections_Case& c) { return test_names::Order_Word(c.order); }
+
+void PrintTo(const Sections_Case& c, std::ostream* os) { *os << Name_Of(c) << ", sections " << c.sections; }
 
 class Active_Schema_Test : public ::testing::TestWithParam<Sections_Case> {};
 
@@ -219,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(Orders, Active_Schema_Test, ::testing::Values(
     Sections_Case{3, 1, false, false, 239},
     Sections_Case{4, 2, true,  false, 349},
     Sections_Case{5, 2, true,  false, 399},
-    Sections_Case{6, 3, true,  true,  509}));
+    Sections_Case{6, 3, true,  true,  509}),
+    test_names::By_Name_Of{});
 // clang-format on
 
 TEST(Active_Schema, UnknownKindStillListsTheValuesAndSetsTheEdits) {

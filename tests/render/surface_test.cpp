@@ -8,6 +8,7 @@
 
 #include "render/pixel_helpers.h"
 #include "render/recording_painter.h"
+#include "test_names.h"
 
 namespace {
 
@@ -97,6 +98,11 @@ struct Line_Case {
   Pixel_Set expected;
 };
 
+void PrintTo(const Line_Case& c, std::ostream* os) {
+  *os << c.name << ": width " << c.width << " from (" << c.x1 << ", " << c.y1 << ") to (" << c.x2 << ", " << c.y2
+      << ")";
+}
+
 class Surface_Line : public ::testing::TestWithParam<Line_Case> {};
 
 TEST_P(Surface_Line, PaintsExactlyTheExpectedPixels) {
@@ -143,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Surface_Line, ::testing::Values(
     Line_Case{"W2ClippedRight",    2, 600, 177, 700, 177, Block(600, 627, 176, 177)},
     Line_Case{"W2Diagonal",        2, 0, 0, 4, 4,
               {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}, {2, 2}, {3, 2}, {2, 3}, {3, 3}, {4, 3}, {3, 4}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_names::By_Name{});
 // clang-format on
 
 // ---- Rectangle ----
@@ -152,6 +158,10 @@ struct Rect_Case {
   const char* name;
   int x1, y1, x2, y2;
 };
+
+void PrintTo(const Rect_Case& c, std::ostream* os) {
+  *os << c.name << ": (" << c.x1 << ", " << c.y1 << ") to (" << c.x2 << ", " << c.y2 << ")";
+}
 
 class Surface_Rectangle_Corners : public ::testing::TestWithParam<Rect_Case> {};
 
@@ -173,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Surface_Rectangle_Corners, ::testing::Values(
     Rect_Case{"BottomRightFirst", 110, 100, 60, 20},
     Rect_Case{"BottomLeftFirst",  60, 100, 110, 20},
     Rect_Case{"TopRightFirst",    110, 20, 60, 100}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_names::By_Name{});
 // clang-format on
 
 TEST(Surface_Rectangle, WidePensPaintTheBandAroundTheBorderPath) {
@@ -288,8 +298,13 @@ TEST(Surface_Ellipse, SmallDiscHasRingOutlineAndFilledCentre) {
 }
 
 struct Box_Case {
+  const char* name;
   int x1, y1, x2, y2;
 };
+
+void PrintTo(const Box_Case& c, std::ostream* os) {
+  *os << c.name << ": (" << c.x1 << ", " << c.y1 << ") to (" << c.x2 << ", " << c.y2 << ")";
+}
 
 class Surface_Ellipse_Outline : public ::testing::TestWithParam<Box_Case> {};
 
@@ -331,8 +346,11 @@ TEST_P(Surface_Ellipse_Outline, IsOneConnectedRingThroughTheFourSides) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Boxes, Surface_Ellipse_Outline, ::testing::Values(
-    Box_Case{0, 0, 10, 10}, Box_Case{8, 8, 12, 12}, Box_Case{10, 10, 70, 30}, Box_Case{10, 10, 71, 31},
-    Box_Case{10, 10, 13, 90}, Box_Case{5, 5, 205, 7}, Box_Case{20, 20, 23, 23}, Box_Case{30, 30, 31, 40}));
+    Box_Case{"Circle10", 0, 0, 10, 10},   Box_Case{"Circle4", 8, 8, 12, 12},
+    Box_Case{"Wide60x20", 10, 10, 70, 30}, Box_Case{"Wide61x21", 10, 10, 71, 31},
+    Box_Case{"Tall3x80", 10, 10, 13, 90},  Box_Case{"Flat200x2", 5, 5, 205, 7},
+    Box_Case{"Circle3", 20, 20, 23, 23},   Box_Case{"Tall1x10", 30, 30, 31, 40}),
+    test_names::By_Name{});
 // clang-format on
 
 struct Arc_Case {
@@ -340,6 +358,10 @@ struct Arc_Case {
   int sx, sy, ex, ey;
   bool (*keep)(int x, int y);
 };
+
+void PrintTo(const Arc_Case& c, std::ostream* os) {
+  *os << c.name << ": from towards (" << c.sx << ", " << c.sy << ") to towards (" << c.ex << ", " << c.ey << ")";
+}
 
 class Surface_Arc : public ::testing::TestWithParam<Arc_Case> {};
 
@@ -363,7 +385,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Surface_Arc, ::testing::Values(
     Arc_Case{"LeftHalf",            5, 0, 5, 10,    [](int x, int) { return x <= 5; }},
     Arc_Case{"FarDirectionPoints",  500, 5, -300, 5, [](int, int y) { return y <= 5; }},
     Arc_Case{"UpperRightQuarter",   10, 5, 5, 0,    [](int x, int y) { return x >= 5 && y <= 5; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_names::By_Name{});
 // clang-format on
 
 // ---- Text and refresh ----

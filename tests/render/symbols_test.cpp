@@ -8,6 +8,7 @@
 
 #include "render/pixel_helpers.h"
 #include "render/recording_painter.h"
+#include "test_names.h"
 
 namespace {
 
@@ -102,6 +103,11 @@ std::vector<Symbol_Case> Symbol_Cases() {
   // clang-format on
 }
 
+void PrintTo(const Symbol_Case& c, std::ostream* os) {
+  *os << c.name << ", next start " << c.result << ", labels";
+  for (const Text_Call& text : c.texts) *os << " " << text.text;
+}
+
 class Symbol_Test : public ::testing::TestWithParam<Symbol_Case> {};
 
 TEST_P(Symbol_Test, PaintsItsPixelsThenItsLabelAndReturnsTheNextStart) {
@@ -127,8 +133,7 @@ TEST_P(Symbol_Test, SetsOnlyTheBrushWhiteAndKeepsThePen) {
   EXPECT_EQ(Pixels_Of(d.surface, Colour_Red), c.pixels);  // drawn in the pen colour it found
 }
 
-INSTANTIATE_TEST_SUITE_P(Symbols, Symbol_Test, ::testing::ValuesIn(Symbol_Cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Symbols, Symbol_Test, ::testing::ValuesIn(Symbol_Cases()), test_names::By_Name{});
 
 TEST(Symbol_Triangle, EachCornerIsPaintedByTheLineStartingThere) {
   Drawn d;
@@ -150,6 +155,10 @@ struct Chain_Case {
   bool vertical;
   int joint;
 };
+
+void PrintTo(const Chain_Case& c, std::ostream* os) {
+  *os << c.name << (c.vertical ? ", down" : ", across") << " from 10, joint at " << c.joint;
+}
 
 class Symbol_Chain : public ::testing::TestWithParam<Chain_Case> {};
 
@@ -193,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Chains, Symbol_Chain, ::testing::Values(
     Chain_Case{"C_Vert_Then_R_Vert",
                [](Surface& s, int at) { return Draw_C_Vert(s, 1, 80, at); },
                [](Surface& s, int at) { return Draw_R_Vert(s, 2, 80, at); }, true, 50}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_names::By_Name{});
 // clang-format on
 
 TEST(Symbol_Label, AboveTheTopEdgeIsCutOffAndNothingElseChanges) {

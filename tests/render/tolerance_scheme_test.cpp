@@ -7,6 +7,7 @@
 
 #include "render/pixel_helpers.h"
 #include "render/recording_painter.h"
+#include "test_names.h"
 
 namespace {
 
@@ -84,6 +85,10 @@ struct Kind_Case {
   bool f3_f4_enabled;
 };
 
+void PrintTo(const Kind_Case& c, std::ostream* os) {
+  *os << c.name << (c.f3_f4_enabled ? ", f3 and f4 enabled" : ", f3 and f4 disabled");
+}
+
 class Tolerance_Scheme_Kinds : public Tolerance_Scheme, public ::testing::WithParamInterface<Kind_Case> {};
 
 TEST_P(Tolerance_Scheme_Kinds, DrawsTheStartTextsInOrderAndSetsTheBandEdits) {
@@ -119,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Tolerance_Scheme_Kinds, ::testing::Values(
     Kind_Case{"ActiveLowPass", Kind(true, false, false, false, false),
               {{10, 5, "-1.0"}, {92, 100, "1.00"}, {120, 80, "2.00"}, {220, 65, "-20"}, {100, 140, "[ kHz ]"}},
               false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_names::By_Name{});
 // clang-format on
 
 TEST_F(Tolerance_Scheme, TextPositionsFollowTheirOwnLength) {
@@ -187,6 +192,8 @@ struct Spot_Case {
   std::vector<Spot> spots;
 };
 
+void PrintTo(const Spot_Case& c, std::ostream* os) { *os << c.name << ", " << c.spots.size() << " telling pixels"; }
+
 class Tolerance_Scheme_Spots : public Tolerance_Scheme, public ::testing::WithParamInterface<Spot_Case> {};
 
 TEST_P(Tolerance_Scheme_Spots, PaintsTheTellingPixels) {
@@ -223,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Tolerance_Scheme_Spots, ::testing::Values(
         {99, 70, B}, {100, 70, B}, {115, 99, B}, {115, 100, B}, {115, 101, W}, {129, 100, B}, {130, 100, R},
         {194, 100, R}, {195, 100, W}, {170, 19, B}, {170, 20, B}, {149, 50, B}, {150, 50, B}, {151, 50, Y}, {148, 50, W},
         {10, 20, R}, {49, 20, R}, {50, 20, B}, {130, 99, B}, {131, 99, W}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_names::By_Name{});
 // clang-format on
 
 }  // namespace

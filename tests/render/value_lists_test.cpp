@@ -7,11 +7,16 @@
 #include <vector>
 
 #include "render/recording_painter.h"
+#include "test_names.h"
 
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using test_names::Exact;
+using test_names::Join;
+using test_names::Kind_Word;
+using test_names::Layout_Word;
 
 struct Listing {
   Surface surface;
@@ -45,7 +50,10 @@ struct Lp_Hp_Case {
   std::vector<std::string> lines;
 };
 
-void PrintTo(const Lp_Hp_Case& c, std::ostream* os) { *os << c.kind << c.layout << " " << c.unit; }
+// LowPass_Pi_kHz: each kind, form and unit stands once in the table.
+std::string Name_Of(const Lp_Hp_Case& c) { return Join({Kind_Word(c.kind), Layout_Word(c.layout), c.unit}); }
+
+void PrintTo(const Lp_Hp_Case& c, std::ostream* os) { *os << Name_Of(c) << ", F_Ref " << Exact(c.f_ref); }
 
 class Lp_Hp_List_Test : public ::testing::TestWithParam<Lp_Hp_Case> {};
 
@@ -77,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Prototype3, Lp_Hp_List_Test, ::testing::Values(
     Lp_Hp_Case{'H', 'T', 2000, "kHz", {"C1=  0.786 µF", "L2=  4.002 mH", "C3=  0.786 µF"}},
     Lp_Hp_Case{'D', 'P', 1000, "MHz", {"C1=  6.441 nF", "L2=  7.911 µH", "C3=  6.441 nF"}},
     Lp_Hp_Case{'D', 'P', 1000, "Hz",  {"C1=  6.441 mF", "L2=  7.911 H",  "C3=  6.441 mF"}},
-    Lp_Hp_Case{'H', 'T', 2000, "Hz",  {"C1=  0.786 mF", "L2=  4.002 H",  "C3=  0.786 mF"}}));
+    Lp_Hp_Case{'H', 'T', 2000, "Hz",  {"C1=  0.786 mF", "L2=  4.002 H",  "C3=  0.786 mF"}}),
+    test_names::By_Name_Of{});
 // clang-format on
 
 TEST(Lp_Hp_List, Order9FillsThreeColumnsOfThree) {
@@ -122,7 +131,9 @@ struct Band_Case {
   std::vector<Text_Call> calls;
 };
 
-void PrintTo(const Band_Case& c, std::ostream* os) { *os << c.kind << c.layout; }
+std::string Name_Of(const Band_Case& c) { return Join({Kind_Word(c.kind), Layout_Word(c.layout)}); }
+
+void PrintTo(const Band_Case& c, std::ostream* os) { *os << Name_Of(c) << " of order 2"; }
 
 class Band_List_Test : public ::testing::TestWithParam<Band_Case> {};
 
@@ -181,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(Order2, Band_List_Test, ::testing::Values(
                          {100, 80, "(50.00Ω)"}}},
     Band_Case{'Z', 'T', {{5, 120, "L1=  5.968 mH"}, {5, 135, "C1=  1.061 µF"},
                          {5, 150, "L2=  1.326 mH"}, {5, 165, "C2=  4.775 µF"},
-                         {100, 80, "(50.00Ω)"}}}));
+                         {100, 80, "(50.00Ω)"}}}),
+    test_names::By_Name_Of{});
 // clang-format on
 
 TEST(Band_List, Order9FillsFiveColumnsOfTwoBranches) {
@@ -254,7 +266,9 @@ struct Active_Case {
   std::vector<std::string> lines;
 };
 
-void PrintTo(const Active_Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Active_Case& c, std::ostream* os) {
+  *os << c.name << ": " << Kind_Word(c.kind) << " " << Layout_Word(c.layout) << ", V = " << Exact(c.v);
+}
 
 class Active_List_Test : public ::testing::TestWithParam<Active_Case> {};
 
@@ -282,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(Order2, Active_List_Test, ::testing::Values(
     Active_Case{"LowPassEqualR",  'D', 'R', 1e4,  {"C2= 12.732 nF", "R2= 10.000 kΩ", "C1= 19.099 nF", "R1= 10.000 kΩ"}},
     Active_Case{"HighPassEqualR", 'H', 'R', 1e-4, {"C2= 19.894 nF", "R2= 10.000 kΩ", "C1= 13.263 nF", "R1= 10.000 kΩ"}},
     Active_Case{"NegativeEqualC", 'D', 'C', -1e-8, {"R2=    ???", "C2=    ???", "R1=    ???", "C1=    ???"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_names::By_Name{});
 // clang-format on
 
 TEST(Active_List, HzMakesSolvedValuesThousandTimesLarger) {
@@ -303,7 +317,11 @@ struct Equal_Case {
   std::vector<std::string> equal_lines;  // positions N down to 1
 };
 
-void PrintTo(const Equal_Case& c, std::ostream* os) { *os << "order " << c.order; }
+std::string Name_Of(const Equal_Case& c) { return test_names::Order_Word(c.order); }
+
+void PrintTo(const Equal_Case& c, std::ostream* os) {
+  *os << Name_Of(c) << ", ratios " << Exact(c.r2) << " and " << Exact(c.r3);
+}
 
 class Active_Equal_Value_Test : public ::testing::TestWithParam<Equal_Case> {};
 
@@ -328,7 +346,8 @@ INSTANTIATE_TEST_SUITE_P(Orders, Active_Equal_Value_Test, ::testing::Values(
     Equal_Case{5, 2, 7,   {"C5= 20.000 nF", "C4= 20.000 nF", "C3= 20.000 nF", "C2= 10.000 nF",
                            "C1= 10.000 nF"}},
     Equal_Case{6, 2, 0.5, {"C6=  5.000 nF", "C5=  5.000 nF", "C4= 20.000 nF", "C3= 20.000 nF",
-                           "C2= 10.000 nF", "C1= 10.000 nF"}}));
+                           "C2= 10.000 nF", "C1= 10.000 nF"}}),
+    test_names::By_Name_Of{});
 // clang-format on
 
 TEST(Active_List, Order6FillsFourColumns) {

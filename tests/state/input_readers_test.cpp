@@ -5,13 +5,20 @@
 #include <cmath>
 #include <string>
 
+#include "test_names.h"
+
 namespace {
 
 struct Parse_Case {
+  const char* name;
   std::string text;
   std::string rewritten;
   double value;
 };
+
+void PrintTo(const Parse_Case& c, std::ostream* os) {
+  *os << c.name << ": " << ::testing::PrintToString(c.text) << " gives " << ::testing::PrintToString(c.rewritten);
+}
 
 class Parse_Value_Table : public ::testing::TestWithParam<Parse_Case> {};
 
@@ -25,49 +32,49 @@ TEST_P(Parse_Value_Table, RewritesAndReads) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Syntax, Parse_Value_Table, ::testing::Values(
-  Parse_Case{"-1.0",       "-1.00",   -1},
-  Parse_Case{"-20",        "-20.00",  -20},
-  Parse_Case{"-20.00",     "-20.00",  -20},
-  Parse_Case{"1,5",        "1.50",    1.5},
-  Parse_Case{"50",         "50.00",   50},
-  Parse_Case{"+7",         "7.00",    7},
-  Parse_Case{"  2",        "2.00",    2},
-  Parse_Case{"\t 2",       "2.00",    2},
-  Parse_Case{".5",         "0.50",    0.5},
-  Parse_Case{"5.",         "5.00",    5},
-  Parse_Case{"2.5e2",      "250.00",  250},
-  Parse_Case{"2.5E-1",     "0.25",    0.25},
-  Parse_Case{"1e+2",       "100.00",  100},
-  Parse_Case{"0.126",      "0.13",    0.126},
-  Parse_Case{"-0.126",     "-0.13",   -0.126},
-  Parse_Case{"0.124",      "0.12",    0.124},
-  Parse_Case{"9.996",      "10.00",   9.996},
-  Parse_Case{"2.005",      "2.00",    2.005},
-  Parse_Case{"-0.001",     "-0.00",   -0.001},
-  Parse_Case{"0.001",      "0.00",    0.001},
-  Parse_Case{"0",          "0.00",    0},
-  Parse_Case{"10.000",     "10.00",   10},
-  Parse_Case{"2.0",        "2.00",    2},
-  Parse_Case{"1e-400",     "0.00",    0},
-  Parse_Case{"",           "???",     0},
-  Parse_Case{"1.5 ",       "???",     0},
-  Parse_Case{"1,000.5",    "???",     0},
-  Parse_Case{"1,,5",       "???",     0},
-  Parse_Case{"-",          "???",     0},
-  Parse_Case{".",          "???",     0},
-  Parse_Case{"+-1",        "???",     0},
-  Parse_Case{"1e",         "???",     0},
-  Parse_Case{"1e+",        "???",     0},
-  Parse_Case{"e5",         "???",     0},
-  Parse_Case{"???",        "???",     0},
-  Parse_Case{"inf",        "???",     0},
-  Parse_Case{"nan",        "???",     0},
-  Parse_Case{"0x10",       "???",     0},
-  Parse_Case{"1e400",      "???",     0},
-  Parse_Case{"-1e400",     "???",     0},
-  Parse_Case{"1e99999999999", "???",  0},
-  Parse_Case{"\n1",        "???",     0}
-));
+  Parse_Case{"Minus1_0",                  "-1.0",       "-1.00",   -1},
+  Parse_Case{"Minus20",                   "-20",        "-20.00",  -20},
+  Parse_Case{"Minus20_00",                "-20.00",     "-20.00",  -20},
+  Parse_Case{"Comma_Decimal",             "1,5",        "1.50",    1.5},
+  Parse_Case{"Integer",                   "50",         "50.00",   50},
+  Parse_Case{"PlusSign",                  "+7",         "7.00",    7},
+  Parse_Case{"LeadingBlanks",             "  2",        "2.00",    2},
+  Parse_Case{"LeadingTab",                "\t 2",       "2.00",    2},
+  Parse_Case{"NoIntegerPart",             ".5",         "0.50",    0.5},
+  Parse_Case{"NoFraction",                "5.",         "5.00",    5},
+  Parse_Case{"Exponent",                  "2.5e2",      "250.00",  250},
+  Parse_Case{"CapitalNegativeExponent",   "2.5E-1",     "0.25",    0.25},
+  Parse_Case{"PlusExponent",              "1e+2",       "100.00",  100},
+  Parse_Case{"RoundsUp",                  "0.126",      "0.13",    0.126},
+  Parse_Case{"NegativeRoundsUp",          "-0.126",     "-0.13",   -0.126},
+  Parse_Case{"RoundsDown",                "0.124",      "0.12",    0.124},
+  Parse_Case{"RoundsUpToTen",             "9.996",      "10.00",   9.996},
+  Parse_Case{"BinaryHalfRoundsDown",      "2.005",      "2.00",    2.005},
+  Parse_Case{"TinyNegative",              "-0.001",     "-0.00",   -0.001},
+  Parse_Case{"TinyPositive",              "0.001",      "0.00",    0.001},
+  Parse_Case{"Zero",                      "0",          "0.00",    0},
+  Parse_Case{"ThreeDecimals",             "10.000",     "10.00",   10},
+  Parse_Case{"OneDecimal",                "2.0",        "2.00",    2},
+  Parse_Case{"Underflow",                 "1e-400",     "0.00",    0},
+  Parse_Case{"Empty",                     "",           "???",     0},
+  Parse_Case{"TrailingBlank",             "1.5 ",       "???",     0},
+  Parse_Case{"ThousandsSeparator",        "1,000.5",    "???",     0},
+  Parse_Case{"TwoCommas",                 "1,,5",       "???",     0},
+  Parse_Case{"SignAlone",                 "-",          "???",     0},
+  Parse_Case{"PointAlone",                ".",          "???",     0},
+  Parse_Case{"TwoSigns",                  "+-1",        "???",     0},
+  Parse_Case{"ExponentWithoutDigits",     "1e",         "???",     0},
+  Parse_Case{"ExponentSignWithoutDigits", "1e+",        "???",     0},
+  Parse_Case{"ExponentWithoutMantissa",   "e5",         "???",     0},
+  Parse_Case{"Marker",                    "???",        "???",     0},
+  Parse_Case{"Infinity",                  "inf",        "???",     0},
+  Parse_Case{"NotANumber",                "nan",        "???",     0},
+  Parse_Case{"Hexadecimal",               "0x10",       "???",     0},
+  Parse_Case{"Overflow",                  "1e400",      "???",     0},
+  Parse_Case{"NegativeOverflow",          "-1e400",     "???",     0},
+  Parse_Case{"HugeExponent",              "1e99999999999", "???",  0},
+  Parse_Case{"LeadingNewline",            "\n1",        "???",     0}
+), test_names::By_Name{});
 // clang-format on
 
 TEST(Parse_Value, NegativeZeroKeepsItsSign) {
