@@ -4,6 +4,7 @@
 // everything else as it was.
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ struct Text_Call {
   std::string text;
   bool operator==(const Text_Call&) const = default;
 };
+
+// A failing comparison of recorded texts shows where and what, not bytes.
+inline void PrintTo(const Text_Call& call, std::ostream* os) {
+  *os << "(" << call.x << ", " << call.y << ") \"" << call.text << "\"";
+}
 
 class Recording_Painter : public Text_Painter {
  public:
