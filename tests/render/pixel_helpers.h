@@ -3,6 +3,7 @@
 // ranges and compare them with what a surface holds.
 
 #include <initializer_list>
+#include <ostream>
 #include <set>
 #include <utility>
 
@@ -35,6 +36,15 @@ inline Pixel_Set Shifted(const Pixel_Set& set, int dx, int dy) {
   return out;
 }
 
+// The pixels of the set for which keep(x, y) holds.
+template <typename Keep>
+Pixel_Set Filter_Pixels(const Pixel_Set& set, Keep keep) {
+  Pixel_Set out;
+  for (const auto& [x, y] : set)
+    if (keep(x, y)) out.insert({x, y});
+  return out;
+}
+
 // The width-1 ring of a circle of radius 5 about (cx, cy): per quadrant the
 // pixel nearest to the curve along each row and each column, offsets (0,5)
 // (1,5) (2,5) (3,4) (4,3) (5,2) (5,1) (5,0) mirrored; 28 pixels.
@@ -63,4 +73,34 @@ inline Pixel_Set Painted(const Surface& surface) {
     for (int x = 0; x < surface.Width(); ++x)
       if (surface.Pixel(x, y) != Colour_White) set.insert({x, y});
   return set;
+}
+
+// A picture to draw on with a red pen of the width and a yellow brush, so
+// that a shape's outline and its inside can be told apart.
+inline Surface Red_Pen_Yellow_Brush(int pen_width) {
+  Surface surface;
+  surface.Pen = {Colour_Red, pen_width};
+  surface.Brush.Color = Colour_Yellow;
+  return surface;
+}
+
+// A line drawn with a black pen of the width, and the pixels it must paint.
+struct Line_Case {
+  const char* name;
+  int width;
+  int x1, y1, x2, y2;
+  Pixel_Set expected;
+};
+
+inline void PrintTo(const Line_Case& c, std::ostream* os) {
+  *os << c.name << ": width " << c.width << " from (" << c.x1 << ", " << c.y1 << ") to (" << c.x2 << ", " << c.y2
+      << ")";
+}
+
+// What the line of the case paints on a white picture.
+inline Pixel_Set Line_Pixels(const Line_Case& c) {
+  Surface surface;
+  surface.Pen.Width = c.width;
+  surface.Line(c.x1, c.y1, c.x2, c.y2);
+  return Painted(surface);
 }

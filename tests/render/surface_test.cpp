@@ -91,18 +91,6 @@ TEST(Surface_State, OperationsLeaveTheDrawingStateAsSet) {
 
 // ---- Line ----
 
-struct Line_Case {
-  const char* name;
-  int width;
-  int x1, y1, x2, y2;
-  Pixel_Set expected;
-};
-
-void PrintTo(const Line_Case& c, std::ostream* os) {
-  *os << c.name << ": width " << c.width << " from (" << c.x1 << ", " << c.y1 << ") to (" << c.x2 << ", " << c.y2
-      << ")";
-}
-
 class Surface_Line : public ::testing::TestWithParam<Line_Case> {};
 
 TEST_P(Surface_Line, PaintsExactlyTheExpectedPixels) {
@@ -234,6 +222,25 @@ TEST(Surface_Rectangle, EdgesAndDegenerateBoxes) {
       {"TwoColumnsWide",  2, 40, 40, 42, 60,      Block(39, 41, 39, 59), {}},
       {"WholeRasterW3",   3, 0, 0, 628, 178,
        Minus(Block(0, 627, 0, 177), Block(2, 625, 2, 175)), Block(2, 625, 2, 175)},
+      // Path along column 627 and row 177: width 2 covers columns 626..627 and rows 176..177.
+      {"WholePictureW2",    2, 0, 0, 628, 178,
+       Minus(Block(0, 627, 0, 177), Block(1, 625, 1, 175)), Block(1, 625, 1, 175)},
+      // Path one beyond every edge: only the band's inner half, column 627 and row 177, is on the picture.
+      {"OneBeyondEveryEdgeW2", 2, -1, -1, 629, 179,
+       Minus(Block(0, 627, 0, 177), Block(0, 626, 0, 176)), Block(0, 626, 0, 176)},
+      // Path columns 600 and 627, rows 150 and 177; width 3 reaches 1.5 either side.
+      {"LastCornerW3",      3, 600, 150, 628, 178,
+       Minus(Block(599, 627, 149, 177), Block(602, 625, 152, 175)), Block(602, 625, 152, 175)},
+      // Path columns 0 and 29, rows 0 and 19.
+      {"FirstCornerW3",     3, 0, 0, 30, 20,
+       Minus(Block(0, 30, 0, 20), Block(2, 27, 2, 17)), Block(2, 27, 2, 17)},
+      {"LastColumnOnly",    1, 627, 50, 628, 60,   Block(627, 627, 50, 59), {}},
+      {"LastColumnOnlyW2",  2, 627, 50, 628, 60,   Block(626, 627, 49, 59), {}},
+      {"LastRowOnly",       1, 300, 177, 320, 178, Block(300, 319, 177, 177), {}},
+      {"LastRowOnlyW2",     2, 300, 177, 320, 178, Block(299, 319, 176, 177), {}},
+      {"LastRowOnlyW3",     3, 300, 177, 320, 178, Block(299, 320, 176, 177), {}},
+      {"BeyondLastColumn",  1, 628, 50, 640, 60,   {}, {}},
+      {"BeyondLastColumnW2", 2, 628, 50, 640, 60,  Block(627, 627, 49, 59), {}},
   };
   // clang-format on
   for (const Row& row : rows) {
