@@ -180,4 +180,121 @@ TEST(Form_Unit_Init, StartValues) {
   EXPECT_EQ(state.Jacobian.size(), 15u);
 }
 
+TEST(Form_Unit_Final, EmptiesEveryTextAndKeepsTheRest) {
+  DesignState state;
+  Form_Unit_Init(state);
+  state.Cap_Unit = "nF";
+  state.Res_Unit = "k\xCE\xA9";
+  state.Pic_Counter = 3;
+  state.Order = 5;
+  Form_Unit_Final(state);
+  for (const std::string* text : {&state.B_Max_Text, &state.B_Min_Text, &state.F1_Text, &state.F2_Text,
+                                  &state.F3_Text, &state.F4_Text, &state.Freq_Unit, &state.Cap_Unit, &state.Res_Unit,
+                                  &state.Pic_Prefix}) {
+    EXPECT_EQ(*text, "");
+  }
+  EXPECT_EQ(state.Pic_Counter, 3);
+  EXPECT_EQ(state.Order, 5);
+  EXPECT_EQ(state.Last_Action, 'K');
+}
+
+// ---- Number texts at their limits ----
+
+struct Limit_Case {
+  const char* name;
+  std::string text;
+  std::string rewritten;
+  double value;
+  bool negative = false;  // the value read is -0 or below
+};
+
+void Expect_Reads(const Limit_Case& c) {
+  SCOPED_TRACE(c.name);
+  std::string text = c.text;
+  const double value = Parse_Value(text);
+  EXPECT_EQ(text, c.rewritten);
+  EXPECT_EQ(value, c.value);
+  EXPECT_EQ(std::signbit(value), c.negative);
+}
+
+// 255 bytes is the longest text read; from 256 on nothing is, whatever the
+// text holds. A mantissa of at most 255 digits is below 10^255, so that a text
+// whose value leaves the range of a double does so through its exponent.
+TEST(Parse_Value, LongestTextIs255BytesWithPointOrComma) {
+  // clang-format off
+  const Limit_Case cases[] = {
+      // 10^254: its fixed form would be 258 characters, so the exponent form is written.
+      {"Digits255",         "1" + std::string(254, '0'),            "1e+254", 1e254},
+      {"Digits256",         "1" + std::string(255, '0'),            "???",    0},
+      // 1.222... with 253 twos after the comma is the double nearest to 11/9.
+      {"Comma255",          "1," + std::string(253, '2'),           "1.22",   11.0 / 9},
+      {"Comma256",          "1," + std::string(254, '2'),           "???",    0},
+      {"Point255",          "1." + std::string(253, '2'),           "1.22",   11.0 / 9},
+      {"Point256",          "1." + std::string(254, '2'),           "???",    0},
+      {"Blanks255",         std::string(254, ' ') + "5",            "5.00",   5},
+      {"Blanks256",         std::string(255, ' ') + "5",            "???",    0},
+      {"Tabs256",           std::string(255, '\t') + "5",           "???",    0},
+      // 10^-249 × 10^-99 lies below the smallest double: zero, with the sign typed.
+      {"TinyWithPoint255",  "0." + std::string(248, '0') + "1e-99",  "0.00",   0},
+      {"TinyWithComma255",  "-0," + std::string(247, '0') + "1e-99", "-0.00",  0, true},
+      {"TinyWithComma256",  "-0," + std::string(248, '0') + "1e-99", "???",    0},
+      // 251 nines: about 10^251 × 10^99, beyond the largest double.
+      {"HugeDigits255",     std::string(251, '9') + "e+99",          "???",    0},
+  };
+  // clang-format on
+  for (const Limit_Case& c : cases) {
+    ASSERT_LE(c.text.size(), 256u) << c.name;
+    Expect_Reads(c);
+  }
+}
+
+// A magnitude beyond the largest double is no number; one below the smallest
+// reads as zero, but only when the whole text is a number.
+TEST(Parse_Value, BeyondTheRangeOfADouble) {
+  // clang-format off
+  const Limit_Case cases[] = {
+      {"Largest",              "1.7976931348623157e308", "1.7976931348623157e+308", 1.7976931348623157e308},
+      {"AboveLargest",         "1.8e308",        "???",    0},
+      {"SmallMantissaBigExponent", "0.00001e313", "1e+308", 1e308},
+      {"SmallestSubnormal",    "5e-324",         "0.00",   4.9406564584124654e-324},
+      {"BelowHalfOfSmallest",  "2e-324",         "0.00",   0},
+      {"BigMantissaTinyExponent", "100000e-329", "0.00",  0},
+      {"ExponentBeyondInt",    "1e-99999999999", "0.00",   0},
+      {"NegativeExponentBeyondInt", "-1e-99999999999", "-0.00", 0, true},
+      {"ZeroWithHugeExponent", "0e99999999999",  "0.00",   0},
+      {"TinyThenLetter",       "1e-400x",        "???",    0},
+      {"TinyThenBlank",        "1e-400 ",        "???",    0},
+      {"TinyThenComma",        "1e-400,5",       "???",    0},
+      {"HugeThenLetter",       "1e400x",         "???",    0},
+  };
+  // clang-format on
+  for (const Limit_Case& c : cases) Expect_Reads(c);
+}
+
+// The rewritten text is itself a number text within the length limit that
+// reads back as the same double: the fixed form with two decimals while it
+// fits in 255 bytes, else the shortest exponent form.
+TEST(Parse_Value, RewrittenTextFitsTheLengthLimitAndReadsBack) {
+  struct Row {
+    const char* typed;
+    size_t length;
+    bool fixed;
+  };
+  // 10^251 has 252 digits: with ".00" 255 bytes; its negative and 10^252 would need 256.
+  for (const Row& row : {Row{"1e251", 255, true}, Row{"-1e251", 7, false}, Row{"1e252", 6, false},
+                         Row{"-9.5e250", 255, true}}) {
+    SCOPED_TRACE(row.typed);
+    std::string text = row.typed;
+    const double value = Parse_Value(text);
+    EXPECT_EQ(text.size(), row.length);
+    EXPECT_EQ(text.find('e') == std::string::npos, row.fixed) << text;
+    if (row.fixed) {
+      EXPECT_EQ(text.substr(text.size() - 3), ".00");
+    }
+    std::string again = text;
+    EXPECT_EQ(Parse_Value(again), value);
+    EXPECT_EQ(again, text);
+  }
+}
+
 }  // namespace
