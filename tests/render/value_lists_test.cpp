@@ -367,4 +367,58 @@ TEST(Active_List, Order6FillsFourColumns) {
   EXPECT_EQ(listing.painter.calls[12], (Text_Call{500, 70, "(A=+10)"}));
 }
 
+TEST(Active_List, LeavesTheBrushWhite) {
+  DesignState state = Active_State(Kind_High_Pass, Layout_Equal_R, 1e-4, 2);
+  Listing listing;
+  listing.surface.Brush.Color = Colour_Yellow;
+  List_Values_Active(listing.surface, state, "2");
+  EXPECT_EQ(listing.surface.Brush.Color, Colour_White);
+}
+
+// The section of the first position, counted from 1 up, whose solved or equal
+// value is no positive normal double: it overflowed, fell below the normal
+// doubles, or is not positive. x_i = 1 but at one position; omega = 2000π ≈ 6283.
+TEST(Active_Values, FirstUnusableSectionNamesTheSectionOfTheFirstValueOutOfRange) {
+  struct Row {
+    const char* name;
+    char kind;
+    int order;
+    double v;
+    double r2, r3;
+    int position;  // the position whose solved coefficient is x
+    double x;
+    int section;
+  };
+  // clang-format off
+  const Row rows[] = {
+      {"AllInRange",             Kind_Low_Pass,  6, 1e-8,  2, 0.5,     1, 1,      0},
+      // 1e305 / 1e-8 / 6283 ≈ 1.6e309: the solved value overflows.
+      {"SolvedOverflows",        Kind_Low_Pass,  2, 1e-8,  1, 1,       1, 1e305,  1},
+      {"LastSolvedOverflows",    Kind_Low_Pass,  4, 1e-8,  1, 1,       4, 1e305,  2},
+      // 1e-300 / 1e8 / 6283 ≈ 1.6e-312: below the normal doubles.
+      {"SolvedSubnormal",        Kind_Low_Pass,  3, 1e8,   1, 1,       3, 1e-300, 1},
+      {"EqualSubnormal",         Kind_Low_Pass,  2, 1e-309, 1, 1,      1, 1,      1},
+      {"EqualNegative",          Kind_Low_Pass,  2, -1e-8, 1, 1,       1, 1,      1},
+      // High-pass: the equal value is 1 / (v r2); v r2 = 1e-309 has no finite reciprocal.
+      {"ReciprocalOfSection2",   Kind_High_Pass, 4, 1e-4,  1e-305, 1,  1, 1,      2},
+      {"ReciprocalOfSection3",   Kind_High_Pass, 6, 1e-4,  1, 1e-305,  1, 1,      3},
+      {"Section2Subnormal",      Kind_Low_Pass,  5, 1e-8,  1e-302, 1,  1, 1,      2},
+      {"Section3Subnormal",      Kind_Low_Pass,  6, 1e-8,  1, 1e-302,  1, 1,      3},
+      {"Sections2And3",          Kind_Low_Pass,  6, 1e-8,  1e-302, 1e-302, 1, 1,  2},
+      {"Section1BeforeTheOthers", Kind_Low_Pass, 6, 1e-8,  1e-302, 1e-302, 1, 1e305, 1},
+      // Order 4 has no section 3: its ratio is never read.
+      {"UnusedRatio",            Kind_Low_Pass,  4, 1e-8,  2, 1e-302,  1, 1,      0},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    DesignState state = Active_State(row.kind, Layout_Equal_C, row.v, row.order);
+    for (int i = 1; i <= row.order; ++i) state.Active_Coef[i] = 1;
+    state.Active_Coef[row.position] = row.x;
+    state.Eq_Ratio[2] = row.r2;
+    state.Eq_Ratio[3] = row.r3;
+    EXPECT_EQ(First_Unusable_Section(state), row.section);
+  }
+}
+
 }  // namespace
