@@ -81,7 +81,7 @@ class Failed_Save_Box : public Form_Test, public ::testing::WithParamInterface<D
         if (box == nullptr) return;
         asked = true;
         // The user's keys go where the box puts the focus once it is active.
-        ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(box));
         answer(*box);
         if (box->isVisible()) {
           ADD_FAILURE() << "the message box is still waiting";

@@ -63,11 +63,20 @@ TEST_F(Key_Filter, EveryOneOfTheTwelveEditsWithdrawsTheCheck) {
   }
 }
 
+// Letters of a Czech or Turkish keyboard, among them some whose low byte
+// would read as a number key: č (U+010D) as Enter, İ (U+0130) as '0',
+// ı (U+0131) as '1', Į (U+012E) as '.'.
 TEST_F(Key_Filter, NonAsciiCharactersAreDropped) {
-  form->Edit_f1->setText(QStringLiteral("1"));
-  QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("ř"));
-  QApplication::sendEvent(form->Edit_f1, &key);
-  EXPECT_EQ(form->Edit_f1->text().toStdString(), "1");
+  for (const char* letter : {"ř", "č", "İ", "ı", "Į"}) {
+    Passed_Check_With_Memo_Shown();
+    form->Edit_f1->setText(QStringLiteral("2"));  // not yet read: the scheme still has 1.00
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(letter));
+    QApplication::sendEvent(form->Edit_f1, &key);
+    EXPECT_EQ(form->Edit_f1->text().toStdString(), "2") << letter;
+    // Dropped, and still a key; no Enter read the edits.
+    EXPECT_FALSE(form->BitBtn_Start->isEnabled()) << letter;
+    EXPECT_EQ(form->State().F1_Text, "1.00") << letter;
+  }
 }
 
 TEST_F(Key_Filter, EditingKeysKeepWorkingAndStillWithdrawTheCheck) {
@@ -165,6 +174,9 @@ TEST_F(Key_Filter, ADroppedTextMustBeOneTheKeysCouldType) {
   const Case cases[] = {
       {"75", true}, {"-1,5", true}, {"0.25", true},
       {"nan", false}, {"1e3", false}, {"+2", false}, {"1 000", false}, {"5\n", false}, {"\xC2\xB5", false},
+      // A carriage return, which the keys give as Enter, and letters whose low
+      // byte is a carriage return (č) or a digit (ı).
+      {"1\r2", false}, {"1\xC4\x8D", false}, {"\xC4\xB1", false},
   };
   // clang-format on
   for (const auto& c : cases) {
