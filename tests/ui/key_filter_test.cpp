@@ -248,6 +248,21 @@ TEST_F(Key_Filter, EnterAfterAPassedCheckPutsBackTheTypedValuesAndRedrawsTheSche
   EXPECT_EQ(form->Picture().Pixels(), scheme);
 }
 
+// Some keyboards give Enter, with a modifier or on the keypad, no text: it is
+// still Enter.
+TEST_F(Key_Filter, EnterWithoutTextIsEnterToo) {
+  for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+    Type(form->Edit_f1, "1,5");
+    ASSERT_EQ(form->State().F1_Text, "1.00");
+    QKeyEvent key(QEvent::KeyPress, enter, Qt::KeypadModifier, QString());
+    QApplication::sendEvent(form->Edit_f1, &key);
+    EXPECT_EQ(form->State().F1_Text, "1.50") << enter;
+    EXPECT_EQ(form->Edit_f1->text().toStdString(), "1,5") << enter;
+    Type(form->Edit_f1, "1");
+    QTest::keyClick(form->Edit_f1, Qt::Key_Return);
+  }
+}
+
 TEST_F(Key_Filter, ReadOnlyLoadEditTakesNoTextButCountsTheKey) {
   Click(form->BitBtn_Kontrola);
   QTest::keyClick(form->Edit_Rzat, '7');

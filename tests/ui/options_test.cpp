@@ -310,6 +310,9 @@ TEST_F(Options, OrderSelectorColoursAndEnablesByTheOrder) {
       {Qt::Key_Up,   4, Colour_Black, true,  false},
       {Qt::Key_Up,   5, Colour_Black, true,  false},
       {Qt::Key_Up,   6, Colour_Black, true,  true},
+      {Qt::Key_Down, 5, Colour_Black, true,  false},
+      {Qt::Key_Down, 4, Colour_Black, true,  false},
+      {Qt::Key_Down, 3, Colour_Red,   false, false},
   };
   // clang-format on
   for (const auto& step : steps) {

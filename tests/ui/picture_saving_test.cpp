@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <functional>
@@ -136,6 +138,18 @@ TEST_F(Picture_Saving, ShortAndInterruptedWritesStillSaveTheWholePicture) {
   EXPECT_EQ(QImage(QStringLiteral("zendr-0.bmp"), "BMP").convertToFormat(QImage::Format_RGB32), picture);
   // Many calls of at most 1000 bytes: 628·178·3 bytes of pixels and more.
   EXPECT_GT(writer.written, 628u * 178u * 3u);
+}
+
+// A picture is an ordinary file: readable and writable as the user's umask
+// allows any new file, and never executable.
+TEST_F(Picture_Saving, ThePictureFileHasTheModeOfAnyNewFile) {
+  const mode_t umask_was = ::umask(022);
+  const Save_Outcome outcome = Save_Picture(picture, "tol_sch-", 0);
+  ::umask(umask_was);
+  ASSERT_TRUE(outcome.Saved) << outcome.Error_Message;
+  struct stat status {};
+  ASSERT_EQ(::stat("tol_sch-0.bmp", &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0644u);
 }
 
 }  // namespace
