@@ -331,6 +331,24 @@ TEST_F(Check, OrderSelectorFiguresAreRedOnlyForAnEstimateAboveTheLimit) {
   }
 }
 
+// A check that fails leaves the figures as its layout colours them: the
+// active layout by the order against the last estimate, the passive one black.
+TEST_F(Check, FailedCheckColoursTheFiguresAsItsLayoutDoes) {
+  for (const bool active : {true, false}) {
+    SCOPED_TRACE(active ? "active" : "passive");
+    SetUp();
+    if (active) Click(form->RadioButton_Akt);
+    Click(form->BitBtn_Kontrola);
+    ASSERT_EQ(form->State().Min_Order, 3);
+    QTest::keyClick(form->SpinEdit_Stupen, Qt::Key_Down);  // 2, below the estimate
+    ASSERT_EQ(Text_Colour(form->SpinEdit_Stupen), Colour_Red);
+    Type(form->Edit_bmax, "0");
+    Click(form->BitBtn_Kontrola);
+    ASSERT_EQ(Messages(), std::vector<std::string>{" B max >= 0dB"});
+    EXPECT_EQ(Text_Colour(form->SpinEdit_Stupen), active ? Colour_Red : Colour_Black);
+  }
+}
+
 // A check whose estimate fits takes back the red of one that did not, with
 // the selector still at the limit.
 TEST_F(Check, EstimateWithinTheLimitAfterOneAboveShowsBlackFigures) {

@@ -89,6 +89,9 @@ TEST_F(Key_Filter, EditingKeysKeepWorkingAndStillWithdrawTheCheck) {
   // The edit holds "12.5" with the cursor at its end.
   // clang-format off
   const std::vector<Case> cases = {
+      // Keys that move or copy and change no text count as keys all the same.
+      {"Left",          {{Qt::Key_Left, Qt::NoModifier}},                                       "",  "12.5"},
+      {"Copy",          {{Qt::Key_C, Qt::ControlModifier}},                                     "",  "12.5"},
       {"Backspace",     {{Qt::Key_Backspace, Qt::NoModifier}},                                  "",  "12."},
       {"Left, Delete",  {{Qt::Key_Left, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier}},     "",  "12."},
       {"Home, type",    {{Qt::Key_Home, Qt::NoModifier}},                                       "-", "-12.5"},
