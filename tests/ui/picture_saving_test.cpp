@@ -112,6 +112,29 @@ TEST_F(Picture_Saving, AWriterThatClaimsMoreThanItWasGivenIsAnIOError) {
   EXPECT_TRUE(Saved().isEmpty());
 }
 
+TEST_F(Picture_Saving, AWriteThatFailsNamingNoErrorIsAnIOError) {
+  const Save_Outcome outcome = Save_Picture(picture, "tol_sch-", 0, [](int, const void*, std::size_t) -> ssize_t {
+    errno = 0;
+    return -1;
+  });
+  EXPECT_FALSE(outcome.Saved);
+  EXPECT_EQ(outcome.Error_Message, "Obrázek se nepodařilo uložit do souboru tol_sch-0.bmp: zápis selhal.");
+  EXPECT_TRUE(Saved().isEmpty());
+}
+
+// A short write that leaves a single byte: that byte is written too.
+TEST_F(Picture_Saving, TheLastByteOfAShortWriteIsWrittenToo) {
+  bool first = true;
+  const Save_Outcome outcome =
+      Save_Picture(picture, "zendr-", 0, [&first](int fd, const void* data, std::size_t size) -> ssize_t {
+        const std::size_t take = first && size > 1 ? size - 1 : size;
+        first = false;
+        return Write_To_File(fd, data, take);
+      });
+  ASSERT_TRUE(outcome.Saved) << outcome.Error_Message;
+  EXPECT_EQ(QImage(QStringLiteral("zendr-0.bmp"), "BMP").convertToFormat(QImage::Format_RGB32), picture);
+}
+
 TEST_F(Picture_Saving, APictureThatCannotBeEncodedNamesNoFileAndLeavesTheEarlierOnes) {
   ASSERT_TRUE(Save_Picture(picture, "tol_sch-", 0).Saved);
   ASSERT_TRUE(Save_Picture(picture, "zendr-", 0).Saved);

@@ -159,6 +159,21 @@ TEST_F(Start_And_Save, RefusedEqualValuesLeaveThePictureAndSayWhy) {
   }
 }
 
+// Only the refusal of the last START stays marked: a START that designs
+// takes the pink back.
+TEST_F(Start_And_Save, StartThatDesignsTakesBackTheMarkOfARefusedValue) {
+  Click(form->RadioButton_Akt);
+  Form_Test::Type(form->Edit_Hodn1, "0");
+  Check_And_Start();
+  ASSERT_TRUE(Pink(form->Edit_Hodn1));
+  Form_Test::Type(form->Edit_Hodn1, "10");
+  Check_And_Start();
+  EXPECT_FALSE(form->Memo1->isVisible());
+  for (QLineEdit* edit : {form->Edit_Hodn1, form->Edit_Hodn2, form->Edit_Hodn3}) {
+    EXPECT_EQ(Base_Colour(edit), Colour_White) << edit->objectName().toStdString();
+  }
+}
+
 // Values that read as numbers and pass the design, but put a solved or equal
 // element out of the range of a double (or into its subnormal digits).
 TEST_F(Start_And_Save, EqualValuesThatCarryElementsOutOfRangeAreRefused) {
