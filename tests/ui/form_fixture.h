@@ -32,11 +32,14 @@ class Form_Test : public ::testing::Test {
  protected:
   void SetUp() override {
     form = std::make_unique<TForm1>();
-    // A failed save is recorded instead of asking in a message box.
-    form->Set_Save_Error_Reporter([this](const QString& message) {
-      reports.push_back(message.toStdString());
-      return go_on_after_failed_save;
-    });
+    // A failed save is recorded instead of asking in a message box, unless
+    // the test answers the program's own box.
+    if (record_failed_saves) {
+      form->Set_Save_Error_Reporter([this](const QString& message) {
+        reports.push_back(message.toStdString());
+        return go_on_after_failed_save;
+      });
+    }
     form->show();
   }
 
@@ -63,4 +66,5 @@ class Form_Test : public ::testing::Test {
   std::unique_ptr<TForm1> form;
   std::vector<std::string> reports;
   bool go_on_after_failed_save = true;
+  bool record_failed_saves = true;
 };

@@ -63,11 +63,20 @@ TEST_F(Key_Filter, EveryOneOfTheTwelveEditsWithdrawsTheCheck) {
   }
 }
 
+// Letters of a Czech or Turkish keyboard, among them some whose low byte
+// would read as a number key: č (U+010D) as Enter, İ (U+0130) as '0',
+// ı (U+0131) as '1', Į (U+012E) as '.'.
 TEST_F(Key_Filter, NonAsciiCharactersAreDropped) {
-  form->Edit_f1->setText(QStringLiteral("1"));
-  QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("ř"));
-  QApplication::sendEvent(form->Edit_f1, &key);
-  EXPECT_EQ(form->Edit_f1->text().toStdString(), "1");
+  for (const char* letter : {"ř", "č", "İ", "ı", "Į"}) {
+    Passed_Check_With_Memo_Shown();
+    form->Edit_f1->setText(QStringLiteral("2"));  // not yet read: the scheme still has 1.00
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(letter));
+    QApplication::sendEvent(form->Edit_f1, &key);
+    EXPECT_EQ(form->Edit_f1->text().toStdString(), "2") << letter;
+    // Dropped, and still a key; no Enter read the edits.
+    EXPECT_FALSE(form->BitBtn_Start->isEnabled()) << letter;
+    EXPECT_EQ(form->State().F1_Text, "1.00") << letter;
+  }
 }
 
 TEST_F(Key_Filter, EditingKeysKeepWorkingAndStillWithdrawTheCheck) {
@@ -80,6 +89,9 @@ TEST_F(Key_Filter, EditingKeysKeepWorkingAndStillWithdrawTheCheck) {
   // The edit holds "12.5" with the cursor at its end.
   // clang-format off
   const std::vector<Case> cases = {
+      // Keys that move or copy and change no text count as keys all the same.
+      {"Left",          {{Qt::Key_Left, Qt::NoModifier}},                                       "",  "12.5"},
+      {"Copy",          {{Qt::Key_C, Qt::ControlModifier}},                                     "",  "12.5"},
       {"Backspace",     {{Qt::Key_Backspace, Qt::NoModifier}},                                  "",  "12."},
       {"Left, Delete",  {{Qt::Key_Left, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier}},     "",  "12."},
       {"Home, type",    {{Qt::Key_Home, Qt::NoModifier}},                                       "-", "-12.5"},
@@ -165,6 +177,9 @@ TEST_F(Key_Filter, ADroppedTextMustBeOneTheKeysCouldType) {
   const Case cases[] = {
       {"75", true}, {"-1,5", true}, {"0.25", true},
       {"nan", false}, {"1e3", false}, {"+2", false}, {"1 000", false}, {"5\n", false}, {"\xC2\xB5", false},
+      // A carriage return, which the keys give as Enter, and letters whose low
+      // byte is a carriage return (č) or a digit (ı).
+      {"1\r2", false}, {"1\xC4\x8D", false}, {"\xC4\xB1", false},
   };
   // clang-format on
   for (const auto& c : cases) {
@@ -234,6 +249,21 @@ TEST_F(Key_Filter, EnterAfterAPassedCheckPutsBackTheTypedValuesAndRedrawsTheSche
   EXPECT_FALSE(form->BitBtn_Start->isEnabled());
   // The texts the check wrote back give the same scheme as after the check.
   EXPECT_EQ(form->Picture().Pixels(), scheme);
+}
+
+// Some keyboards give Enter, with a modifier or on the keypad, no text: it is
+// still Enter.
+TEST_F(Key_Filter, EnterWithoutTextIsEnterToo) {
+  for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+    Type(form->Edit_f1, "1,5");
+    ASSERT_EQ(form->State().F1_Text, "1.00");
+    QKeyEvent key(QEvent::KeyPress, enter, Qt::KeypadModifier, QString());
+    QApplication::sendEvent(form->Edit_f1, &key);
+    EXPECT_EQ(form->State().F1_Text, "1.50") << enter;
+    EXPECT_EQ(form->Edit_f1->text().toStdString(), "1,5") << enter;
+    Type(form->Edit_f1, "1");
+    QTest::keyClick(form->Edit_f1, Qt::Key_Return);
+  }
 }
 
 TEST_F(Key_Filter, ReadOnlyLoadEditTakesNoTextButCountsTheKey) {

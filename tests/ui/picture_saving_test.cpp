@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <functional>
@@ -110,6 +112,29 @@ TEST_F(Picture_Saving, AWriterThatClaimsMoreThanItWasGivenIsAnIOError) {
   EXPECT_TRUE(Saved().isEmpty());
 }
 
+TEST_F(Picture_Saving, AWriteThatFailsNamingNoErrorIsAnIOError) {
+  const Save_Outcome outcome = Save_Picture(picture, "tol_sch-", 0, [](int, const void*, std::size_t) -> ssize_t {
+    errno = 0;
+    return -1;
+  });
+  EXPECT_FALSE(outcome.Saved);
+  EXPECT_EQ(outcome.Error_Message, "Obrázek se nepodařilo uložit do souboru tol_sch-0.bmp: zápis selhal.");
+  EXPECT_TRUE(Saved().isEmpty());
+}
+
+// A short write that leaves a single byte: that byte is written too.
+TEST_F(Picture_Saving, TheLastByteOfAShortWriteIsWrittenToo) {
+  bool first = true;
+  const Save_Outcome outcome =
+      Save_Picture(picture, "zendr-", 0, [&first](int fd, const void* data, std::size_t size) -> ssize_t {
+        const std::size_t take = first && size > 1 ? size - 1 : size;
+        first = false;
+        return Write_To_File(fd, data, take);
+      });
+  ASSERT_TRUE(outcome.Saved) << outcome.Error_Message;
+  EXPECT_EQ(QImage(QStringLiteral("zendr-0.bmp"), "BMP").convertToFormat(QImage::Format_RGB32), picture);
+}
+
 TEST_F(Picture_Saving, APictureThatCannotBeEncodedNamesNoFileAndLeavesTheEarlierOnes) {
   ASSERT_TRUE(Save_Picture(picture, "tol_sch-", 0).Saved);
   ASSERT_TRUE(Save_Picture(picture, "zendr-", 0).Saved);
@@ -136,6 +161,18 @@ TEST_F(Picture_Saving, ShortAndInterruptedWritesStillSaveTheWholePicture) {
   EXPECT_EQ(QImage(QStringLiteral("zendr-0.bmp"), "BMP").convertToFormat(QImage::Format_RGB32), picture);
   // Many calls of at most 1000 bytes: 628·178·3 bytes of pixels and more.
   EXPECT_GT(writer.written, 628u * 178u * 3u);
+}
+
+// A picture is an ordinary file: readable and writable as the user's umask
+// allows any new file, and never executable.
+TEST_F(Picture_Saving, ThePictureFileHasTheModeOfAnyNewFile) {
+  const mode_t umask_was = ::umask(022);
+  const Save_Outcome outcome = Save_Picture(picture, "tol_sch-", 0);
+  ::umask(umask_was);
+  ASSERT_TRUE(outcome.Saved) << outcome.Error_Message;
+  struct stat status {};
+  ASSERT_EQ(::stat("tol_sch-0.bmp", &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0644u);
 }
 
 }  // namespace

@@ -92,6 +92,20 @@ TEST_F(Start_And_Save, OrderAboveTheMaximumIsLoweredWithAMemoLine) {
   EXPECT_EQ(Memo().size(), 2u);
 }
 
+// An estimate above the limit with the selector already at the limit: the
+// selector's value did not change, and START still takes what it shows.
+TEST_F(Start_And_Save, StartTakesTheOrderTheSelectorShows) {
+  Click(form->RadioButton_Akt);
+  form->SpinEdit_Stupen->setValue(6);
+  Form_Test::Type(form->Edit_bmin, "-40");
+  Form_Test::Type(form->Edit_f2, "1.5");  // estimate 7
+  Check_And_Start();
+  ASSERT_EQ(form->State().Min_Order, 7);
+  EXPECT_FALSE(form->Memo1->isVisible());
+  EXPECT_EQ(form->State().Order, 6);
+  EXPECT_EQ(form->State().Sections, 3);
+}
+
 TEST_F(Start_And_Save, ActiveSectionsFollowTheOrder) {
   struct Case {
     int order, sections;
@@ -156,6 +170,21 @@ TEST_F(Start_And_Save, RefusedEqualValuesLeaveThePictureAndSayWhy) {
     EXPECT_TRUE(form->Memo1->isVisible());
     EXPECT_TRUE(Pink(edit)) << c.typed;
     EXPECT_EQ(form->Picture().Pixels(), before) << c.typed;
+  }
+}
+
+// Only the refusal of the last START stays marked: a START that designs
+// takes the pink back.
+TEST_F(Start_And_Save, StartThatDesignsTakesBackTheMarkOfARefusedValue) {
+  Click(form->RadioButton_Akt);
+  Form_Test::Type(form->Edit_Hodn1, "0");
+  Check_And_Start();
+  ASSERT_TRUE(Pink(form->Edit_Hodn1));
+  Form_Test::Type(form->Edit_Hodn1, "10");
+  Check_And_Start();
+  EXPECT_FALSE(form->Memo1->isVisible());
+  for (QLineEdit* edit : {form->Edit_Hodn1, form->Edit_Hodn2, form->Edit_Hodn3}) {
+    EXPECT_EQ(Base_Colour(edit), Colour_White) << edit->objectName().toStdString();
   }
 }
 

@@ -83,6 +83,24 @@ TEST_F(Start_State, CreationSetsTitleAndTheSeventeenCaptionsByteForByte) {
   EXPECT_EQ(form->BitBtn_Start->text().toStdString(), "&START");
 }
 
+// Labels size themselves to their captions: none is cut, at start or after
+// the captions changed.
+TEST_F(Start_State, EveryLabelShowsItsWholeCaption) {
+  const auto expect_whole = [&](const char* when) {
+    for (const QLabel* label : form->findChildren<QLabel*>()) {
+      const QSize needed = label->sizeHint();
+      EXPECT_GE(label->width(), needed.width()) << when << " " << label->objectName().toStdString();
+      EXPECT_GE(label->height(), needed.height()) << when << " " << label->objectName().toStdString();
+    }
+  };
+  expect_whole("at start");
+  Click(form->RadioButton_Akt);
+  Click(form->RadioButton_Hz);
+  Click(form->RadioButton_R);
+  Click(form->BitBtn_Kontrola);
+  expect_whole("after a check of an active design");
+}
+
 TEST_F(Start_State, FontsAndColoursOfTheForm) {
   const QFontInfo title(form->Label_Typ->font());
   EXPECT_TRUE(title.family().startsWith(QStringLiteral("Nimbus Roman"))) << title.family().toStdString();
