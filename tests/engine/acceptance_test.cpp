@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "engine/active_target.h"
+#include "engine/design_filter.h"
 #include "engine/direct_sections.h"
+#include "engine/newton.h"
 #include "engine/section_model.h"
 #include "engine_test_support.h"
 
@@ -184,6 +186,39 @@ TEST(Reproduces_Target, NegativeRootOfASectionIsRefusedThoughItReproducesTheTarg
       EXPECT_FALSE(Reproduces_Target(state));
     }
   }
+}
+
+// Steps the iteration takes from i - 0.5 with the residuals of that point,
+// as the design's retry runs it, until the correction falls to 1e-8; 0 when
+// it meets a singular matrix or has not converged after max_steps.
+int Steps_From_Own_Residuals(DesignState state, int max_steps, Real_Array& x) {
+  for (int i = 1; i <= state.Order; ++i) state.Active_Coef[i] = i - 0.5;
+  Section_Residuals(state, state.R_Source);
+  for (int step = 1; step <= max_steps; ++step) {
+    Newton_Step(state, state.Aux_Value);
+    if (state.Singular_Flag != 0) return 0;
+    if (state.Aux_Value <= state.Newton_Tol) {
+      x = state.Active_Coef;
+      return step;
+    }
+  }
+  return 0;
+}
+
+TEST(Active_Design, RetryConvergingOnlyInStep1001IsNotTaken) {
+  // Butterworth -20 dB, low-pass, equal C, gain 90, values 10 / 1 / 100:
+  // the retry reaches a solution in its 1001st step, one step past its
+  // budget, so the values come section by section; they differ from the
+  // retry's by several per cent.
+  DesignState state = engine_test::Active_State(Kind_Low_Pass, Approx_Butterworth, 4, -20);
+  (void)Active_Design(state, engine_test::Active_Controls(Layout_Equal_C, "90", "10", "1", "100"));
+  ASSERT_EQ(engine_test::Iterations_Alone(state).path, engine_test::Iteration_Path::Neither);
+  Real_Array retry{};
+  ASSERT_EQ(Steps_From_Own_Residuals(state, 1100, retry), 1001);
+  EXPECT_FALSE(state.No_Solution);
+  EXPECT_EQ(state.Newton_Iter, 0) << "no Newton step gave the values";
+  EXPECT_GT(std::abs(state.Active_Coef[1] / retry[1] - 1), 0.01);
+  EXPECT_LE(Largest_Relative_Residual(state), 1e-9);
 }
 
 }  // namespace
