@@ -17,6 +17,7 @@
 #include "engine/newton.h"
 #include "engine/section_model.h"
 #include "engine_test_support.h"
+#include "test_names.h"
 
 namespace {
 
@@ -28,7 +29,10 @@ struct Result_Case {
   int order;
 };
 
-void PrintTo(const Result_Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Result_Case& c, std::ostream* os) {
+  *os << c.name << ": " << test_names::Kind_Word(c.kind) << " " << test_names::Layout_Word(c.layout) << " N=" << c.order
+      << ", gain " << test_names::Exact(c.gain);
+}
 
 // Chebyshev -1 dB, ratios 0.4 and 2.5. Low-pass equal C and high-pass equal
 // R use the 'C' formulas, low-pass equal R the 'R' ones; with A = 2.5 and 4
@@ -145,8 +149,7 @@ TEST_P(Accepted_Result, AnUnknownThatIsNotPositiveIsRefusedEvenOnItsOwnTarget) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cascades, Accepted_Result, ::testing::ValuesIn(Result_Cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cascades, Accepted_Result, ::testing::ValuesIn(Result_Cases), test_names::By_Name{});
 
 // 1 + d·s + q·s² of a second-order section, written out apart from the engine.
 struct Second_Order_Coefs {

@@ -11,6 +11,7 @@
 #include "engine/design_filter.h"
 #include "engine/order_estimate.h"
 #include "engine_test_support.h"
+#include "test_names.h"
 
 namespace {
 
@@ -30,7 +31,11 @@ struct Range_Case {
   Estimate_Fault fault;
 };
 
-void PrintTo(const Range_Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Range_Case& c, std::ostream* os) {
+  using test_names::Exact;
+  *os << c.name << ": " << test_names::Kind_Word(c.kind) << ", unit " << c.unit << ", edges " << Exact(c.w1) << " "
+      << Exact(c.w2) << " " << Exact(c.w3) << " " << Exact(c.w4) << " rad/s";
+}
 
 class Estimate_Range : public ::testing::TestWithParam<Range_Case> {};
 
@@ -73,7 +78,7 @@ const Range_Case Range_Cases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Edges, Estimate_Range, ::testing::ValuesIn(Range_Cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_names::By_Name{});
 
 // Band edges as the input check leaves them (kHz, x 1000), where rounding
 // in the symmetry step makes the selectivity come out a hair above 1 or
@@ -85,7 +90,11 @@ struct Meeting_Case {
   Estimate_Fault fault;
 };
 
-void PrintTo(const Meeting_Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Meeting_Case& c, std::ostream* os) {
+  using test_names::Exact;
+  *os << c.name << ": " << test_names::Kind_Word(c.kind) << ", " << Exact(c.f1) << " " << Exact(c.f2) << " "
+      << Exact(c.f3) << " " << Exact(c.f4) << " kHz";
+}
 
 class Meeting_Edges : public ::testing::TestWithParam<Meeting_Case> {};
 
@@ -122,9 +131,9 @@ const Meeting_Case Meeting_Cases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Rounding, Meeting_Edges, ::testing::ValuesIn(Meeting_Cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_names::By_Name{});
 
-TEST(Meeting_Edges, RoundingReallyLeavesTheCasesAboveOne) {
+TEST(Estimate_Order, RoundingLeavesTheMeetingEdgesAboveOne) {
   // The premises of the table above, in the state the estimate leaves.
   DesignState state = Checked_State(Kind_Band_Pass, Approx_Chebyshev, 1, 20, 1.07, 1.07, 8.14, 8.35);
   (void)Estimate_Order(state, Approx_Chebyshev, Kind_Band_Pass);
@@ -145,6 +154,18 @@ TEST(Meeting_Edges, RoundingReallyLeavesTheCasesAboveOne) {
   EXPECT_LT(state.F1, state.F2);
   EXPECT_LT(state.F3, state.F4);
   EXPECT_EQ(state.F3 * state.F3, state.F0_Square);
+}
+
+TEST(Estimate_Order, EdgeTypedOnTheMirrorStaysWhereItIs) {
+  // 1.01 · 1.41 = 1.4241: f4 lies exactly on the mirror of f1 = 1, so f4 is
+  // set to its own value and f1 stays, although the mirror of f4,
+  // 1010 · 1410 / 1424.1, rounds to 1000.0000000000001.
+  DesignState state = Checked_State(Kind_Band_Stop, Approx_Chebyshev, 1, 20, 1, 1.01, 1.41, 1.4241);
+  ASSERT_EQ(state.F3 * state.F2 / state.F1, state.F4);
+  ASSERT_NE(state.F3 * state.F2 / state.F4, state.F1);
+  (void)Estimate_Order(state, Approx_Chebyshev, Kind_Band_Stop);
+  EXPECT_EQ(state.F1, 1000);
+  EXPECT_EQ(state.F4, 1.4241 * 1000);
 }
 
 TEST(Active_Design, RatioWhoseCubeHasNoNormalReciprocalIsRefused) {
