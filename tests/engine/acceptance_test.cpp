@@ -93,7 +93,7 @@ TEST_P(Accepted_Result, EachCoefficientWithinTheRelativeLimitIsAccepted) {
   DesignState state = solved_;
   EXPECT_TRUE(Reproduces_Target(state));
   // 0.5e-9 of each coefficient, up or down, is inside the limit whatever the
-  // coefficient's size (the Chebyshev targets run from about 0.9 to 10).
+  // coefficient's size (the Chebyshev targets run from about 0.9 to 28).
   for (int k = 1; k <= solved_.Order; ++k) {
     for (double off : {0.5e-9, -0.5e-9}) {
       state = solved_;
