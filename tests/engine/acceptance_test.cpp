@@ -4,14 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <ostream>
 #include <string>
-#include <vector>
 
-#include "engine/active_target.h"
 #include "engine/design_filter.h"
 #include "engine/direct_sections.h"
 #include "engine/newton.h"
@@ -57,25 +54,12 @@ const Result_Case Result_Cases[] = {
 // The target built, the ratios and the gain set, and the cascade solved
 // section by section.
 DesignState Solved(const Result_Case& c) {
-  DesignState state = engine_test::Active_State(c.kind, Approx_Chebyshev, c.order, -1);
-  state.Layout = c.layout;
-  state.R_Source = c.gain;
-  state.Eq_Ratio[1] = 1;
-  state.Eq_Ratio[2] = 0.4;
-  state.Eq_Ratio[3] = 2.5;
-  Compute_Poles(state, state.Sigma, state.B_Max_Saved);
-  Build_Polynomial(state, state.Sigma, c.order);
+  DesignState state = engine_test::Target_State(c.kind, c.layout, Approx_Chebyshev, c.order, -1, c.gain, 0.4, 2.5);
   EXPECT_TRUE(Direct_Sections(state)) << c.name;
   return state;
 }
 
-// The largest |P_k - c_k| / |c_k| of the cascade at the unknowns.
-double Largest_Relative_Residual(DesignState state) {
-  Section_Residuals(state, state.R_Source);
-  double largest = 0;
-  for (int k = 1; k <= state.Order; ++k) largest = std::max(largest, std::abs(state.Residual[k] / state.Proto_G[k]));
-  return largest;
-}
+using engine_test::Largest_Relative_Residual;
 
 class Accepted_Result : public ::testing::TestWithParam<Result_Case> {
  protected:

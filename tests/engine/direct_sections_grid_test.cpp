@@ -14,13 +14,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <sstream>
 #include <string>
 
-#include "engine/active_target.h"
 #include "engine/direct_sections.h"
-#include "engine/section_model.h"
 #include "engine_test_support.h"
 
 namespace {
@@ -51,22 +48,12 @@ TEST(Direct_Sections_Grid, SolvesEveryTargetThatHasASolution) {
               std::ostringstream what;
               what << "N " << order << " " << set.kind << set.layout << approx << " A " << *gain << " B max " << b_db
                    << " ratios " << r.e2 << " " << r.e3;
-              DesignState state = engine_test::Active_State(set.kind, approx, order, b_db);
-              state.Layout = set.layout;
-              state.R_Source = *gain;
-              state.Eq_Ratio[1] = 1;
-              state.Eq_Ratio[2] = r.e2;
-              state.Eq_Ratio[3] = r.e3;
-              Compute_Poles(state, state.Sigma, state.B_Max_Saved);
-              Build_Polynomial(state, state.Sigma, order);
+              DesignState state =
+                  engine_test::Target_State(set.kind, set.layout, approx, order, b_db, *gain, r.e2, r.e3);
               ASSERT_TRUE(Direct_Sections(state)) << what.str();
               ++solved;
-              DesignState check = state;
-              Section_Residuals(check, check.R_Source);
               for (int i = 1; i <= order; ++i) ASSERT_GT(state.Active_Coef[i], 0) << what.str() << " x" << i;
-              for (int k = 1; k <= order; ++k) {
-                ASSERT_LE(std::abs(check.Residual[k]), 1e-9 * std::abs(state.Proto_G[k])) << what.str() << " c" << k;
-              }
+              ASSERT_LE(engine_test::Largest_Relative_Residual(state), 1e-9) << what.str();
             }
           }
         }
