@@ -14,6 +14,7 @@
 namespace {
 
 using engine_test::Active_State;
+using engine_test::Target_State;
 
 // The section coefficients of the Sallen-Key model written out apart from the
 // engine's helpers.
@@ -128,21 +129,6 @@ TEST(Solve_Third_Order_Section, RefusesWhatHasNoPositiveSolution) {
   EXPECT_EQ(Solve_Third_Order_Section(Layout_Equal_R, 3, 2, 0, 1).count, 0);
   EXPECT_EQ(Solve_Third_Order_Section(Layout_Equal_R, 3, 2, 2, INFINITY).count, 0);
   EXPECT_EQ(Solve_Third_Order_Section(Layout_Equal_R, 3, NAN, 2, 1).count, 0);
-}
-
-// The state of an active design whose target is built and whose ratios
-// and gain are set, as the design leaves them before its iterations.
-DesignState Target_State(char kind, char layout, char approx, int order, double b_db, double gain, double e2,
-                         double e3) {
-  DesignState state = Active_State(kind, approx, order, b_db);
-  state.Layout = layout;
-  state.R_Source = gain;
-  state.Eq_Ratio[1] = 1;
-  state.Eq_Ratio[2] = e2;
-  state.Eq_Ratio[3] = e3;
-  Compute_Poles(state, state.Sigma, state.B_Max_Saved);
-  Build_Polynomial(state, state.Sigma, order);
-  return state;
 }
 
 // The second-order section k of the solution, scaled to the target:

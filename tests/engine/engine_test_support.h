@@ -1,9 +1,11 @@
 #pragma once
 // States and controls as the window hands them to the design engine.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "engine/active_target.h"
 #include "engine/design_filter.h"
 #include "engine/newton.h"
 #include "engine/section_model.h"
@@ -42,6 +44,31 @@ inline DesignState Active_State(char kind, char approx, int order, double b_max_
   state.Order = order;
   state.Sections = Count_Sections(order).Sections;
   return state;
+}
+
+// The state of an active design whose target is built and whose ratios
+// and gain are set, as the design leaves them before its iterations.
+inline DesignState Target_State(char kind, char layout, char approx, int order, double b_db, double gain, double e2,
+                                double e3) {
+  DesignState state = Active_State(kind, approx, order, b_db);
+  state.Layout = layout;
+  state.R_Source = gain;
+  state.Eq_Ratio[1] = 1;
+  state.Eq_Ratio[2] = e2;
+  state.Eq_Ratio[3] = e3;
+  Compute_Poles(state, state.Sigma, state.B_Max_Saved);
+  Build_Polynomial(state, state.Sigma, order);
+  return state;
+}
+
+// The largest |P_k - c_k| / |c_k| of the cascade at the state's unknowns.
+inline double Largest_Relative_Residual(DesignState state) {
+  Section_Residuals(state, state.R_Source);
+  double largest = 0;
+  for (int k = 1; k <= state.Order; ++k) {
+    largest = std::max(largest, std::abs(state.Residual[k] / state.Proto_G[k]));
+  }
+  return largest;
 }
 
 inline Design_Controls Active_Controls(char layout, const std::string& gain, const std::string& v1 = "10",

@@ -273,4 +273,20 @@ TEST(Order_Label_Caption, WritesTheOrderInDecimal) {
   EXPECT_EQ(Order_Label_Caption(12), "Stupe\u0148 (12):");
 }
 
+TEST(Estimate_Order, LimitsCloseTogether) {
+  // B max -1, B min -1.5 dB, f2/f1 = 1.1: T = (10^0.15 - 1) / (10^0.1 - 1)
+  // = 0.412538 / 0.258925 = 1.593268, so √(T - 1) = 0.770239 weighs as much
+  // as √T = 1.262247. Chebyshev: ln(0.770239 + 1.262247) / arcosh 1.1
+  // = 0.709260 / 0.443568 = 1.5990 -> 2. Butterworth: ln T / 2 / ln 1.1
+  // = 0.465787 / 2 / 0.095310 = 2.4435 -> 3.
+  DesignState state = Checked_State(Kind_Low_Pass, Approx_Chebyshev, 1, 1.5, 1, 1.1);
+  Order_Estimate estimate = Estimate_Order(state, Approx_Chebyshev, Kind_Low_Pass);
+  EXPECT_EQ(estimate.Fault, Estimate_Fault::None);
+  EXPECT_EQ(estimate.Order, 2);
+  state = Checked_State(Kind_Low_Pass, Approx_Butterworth, 1, 1.5, 1, 1.1);
+  estimate = Estimate_Order(state, Approx_Butterworth, Kind_Low_Pass);
+  EXPECT_EQ(estimate.Fault, Estimate_Fault::None);
+  EXPECT_EQ(estimate.Order, 3);
+}
+
 }  // namespace
