@@ -185,6 +185,9 @@ std::vector<Picture_Case> Results_After_Others() {
             {Options({&F::RadioButton_Akt, &F::RadioButton_HP, &F::RadioButton_R}), Check(), Start(6), Start(2)}),
       Steps("Restart_Chain_2_Then_No_Solution", {active_gain_3, Start(2), Start(3)}),
       Steps("Restart_No_Solution_Then_Chain_2", {active_gain_3, Start(3), Start(2)}),
+      // A passive design after one without solution draws its ladder.
+      Steps("Ladder_After_No_Solution", {active_gain_3, Start(3), Options({&F::RadioButton_Pas}),
+                                         Typed({{&F::Edit_Rzdr, "50"}}), Check(), Start(3)}),
       // A check after START draws the scheme over the diagram.
       Steps("Scheme_After_Ladder", {Options({&F::RadioButton_PP}), Check(), Start(9), Check()}),
   };

@@ -154,6 +154,7 @@ TEST_F(Start_And_Save, RefusedEqualValuesLeaveThePictureAndSayWhy) {
       {&TForm1::Edit_Hodn1, "-",  2, " Hodnota [1] není číslo"},
       {&TForm1::Edit_Hodn1, "-5", 2, " Hodnota [1] <= 0"},
       {&TForm1::Edit_Hodn2, "-5", 4, " Hodnota [2] <= 0"},
+      {&TForm1::Edit_Hodn3, "-5", 6, " Hodnota [3] <= 0"},
   };
   // clang-format on
   for (const auto& c : cases) {
@@ -168,7 +169,10 @@ TEST_F(Start_And_Save, RefusedEqualValuesLeaveThePictureAndSayWhy) {
     Click(form->BitBtn_Start);
     EXPECT_EQ(Memo(), (std::vector<std::string>{"  ", c.message})) << c.typed;
     EXPECT_TRUE(form->Memo1->isVisible());
-    EXPECT_TRUE(Pink(edit)) << c.typed;
+    // The refused value is marked, and only it.
+    for (QLineEdit* equal : {form->Edit_Hodn1, form->Edit_Hodn2, form->Edit_Hodn3}) {
+      EXPECT_EQ(Pink(equal), equal == edit) << c.typed << " " << equal->objectName().toStdString();
+    }
     EXPECT_EQ(form->Picture().Pixels(), before) << c.typed;
   }
 }
