@@ -255,6 +255,9 @@ TEST(Parse_Value, BeyondTheRangeOfADouble) {
   const Limit_Case cases[] = {
       {"Largest",              "1.7976931348623157e308", "1.7976931348623157e+308", 1.7976931348623157e308},
       {"AboveLargest",         "1.8e308",        "???",    0},
+      // An exponent with its sign written out, as a pasted text may have it.
+      {"AboveLargestPlusExponent", "1e+400",     "???",    0},
+      {"NegativeAbovePlusExponent", "-1,5E+309", "???",    0},
       {"SmallMantissaBigExponent", "0.00001e313", "1e+308", 1e308},
       {"SmallestSubnormal",    "5e-324",         "0.00",   4.9406564584124654e-324},
       {"BelowHalfOfSmallest",  "2e-324",         "0.00",   0},
