@@ -107,7 +107,9 @@ TEST_P(Third_Table, RootsReproduceTheSection) {
 // and A >= 3 no positive solution exists (t2² < 8·t1·t3 already rules out
 // A = 3). The 'C' set with A = 2 ends its curve at c = t1: the Chebyshev
 // -10 dB section has its root within 1% of that edge, and the real pole
-// near 0 of order 5 at -60 dB puts it within 1e-8 of it.
+// near 0 of order 5 at -60 dB puts it within 1e-8 of it. A flat t1 with a
+// large t2 puts the one root far below the cube root of t3 (c near 0.01
+// and 0.02), where no section of a filter design has its root.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Sections, Third_Table, ::testing::Values(
   Third_Case{"ButterC2",     Layout_Equal_C, 2,   2,        2,        1,        1},
@@ -120,7 +122,9 @@ INSTANTIATE_TEST_SUITE_P(Sections, Third_Table, ::testing::Values(
   Third_Case{"ChebC3",       Layout_Equal_C, 3,   2.520644, 2.011658, 2.035389, 0},
   Third_Case{"ChebR10",      Layout_Equal_R, 10,  2.520644, 2.011658, 2.035389, 1},
   Third_Case{"EdgeOfDomain", Layout_Equal_C, 2,   9.287066904, 2.62480584, 12,  1},
-  Third_Case{"NearTheEdge",  Layout_Equal_C, 2,   16666.66412, 84.1967543, 536004.7911, 1}
+  Third_Case{"NearTheEdge",  Layout_Equal_C, 2,   16666.66412, 84.1967543, 536004.7911, 1},
+  Third_Case{"FarBelowTheCubeRootC", Layout_Equal_C, 2, 0.05,   100,        1,           1},
+  Third_Case{"FarBelowTheCubeRootR", Layout_Equal_R, 3, 0.05,   100,        1,           1}
 ), test_names::By_Name{});
 // clang-format on
 
@@ -212,6 +216,29 @@ TEST(Reproduces_Target, AcceptsOnlyPositiveFiniteValuesWithinTheTolerance) {
   EXPECT_FALSE(Reproduces_Target(state));
   state.Active_Coef[2] = NAN;
   EXPECT_FALSE(Reproduces_Target(state));
+}
+
+TEST(Reproduces_Target, ACoefficientExactlyAtTheLimitIsAcceptedAtEachIndex) {
+  // Gain 2 with the 'C' set: c1 = a and c2 = a·b exactly. With a target of
+  // 1e9 the limit 1e-9·1e9 is exactly 1, so the whole numbers below land on
+  // it and one past it.
+  struct Case {
+    double a, b;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {1e9 + 1, 1, true}, {1e9 - 1, 1, true}, {1e9 + 2, 1, false},  // c1 off by 1, -1, 2
+      {1, 1e9 + 1, true}, {1, 1e9 - 1, true}, {1, 1e9 + 2, false},  // c2 likewise
+  };
+  for (const Case& c : cases) {
+    DesignState state = Target_State(Kind_Low_Pass, Layout_Equal_C, Approx_Chebyshev, 2, -1, 2, 1, 1);
+    state.Active_Coef[1] = c.a;
+    state.Active_Coef[2] = c.b;
+    const bool first_off = c.a != 1;
+    state.Proto_G[1] = first_off ? 1e9 : 1;
+    state.Proto_G[2] = first_off ? c.a * c.b : 1e9;
+    EXPECT_EQ(Reproduces_Target(state), c.accepted) << "a " << c.a << ", b " << c.b;
+  }
 }
 
 }  // namespace
