@@ -135,13 +135,36 @@ TEST_P(Accepted_Result, AnUnknownThatIsNotPositiveIsRefusedEvenOnItsOwnTarget) {
 
 INSTANTIATE_TEST_SUITE_P(Cascades, Accepted_Result, ::testing::ValuesIn(Result_Cases), test_names::By_Name{});
 
+TEST(Reproduces_Target, ACoefficientExactlyAtTheLimitIsAcceptedAtEachIndex) {
+  // Gain 2 with the 'C' set: c1 = a and c2 = a·b exactly. With a target of
+  // 1e9 the limit 1e-9·1e9 is exactly 1, so the whole numbers below land on
+  // it and one past it.
+  struct Case {
+    double a, b;
+    double g1, g2;  // the target
+    bool accepted;
+  };
+  const Case cases[] = {
+      {1e9 + 1, 1, 1e9, 1e9 + 1, true},  {1e9 - 1, 1, 1e9, 1e9 - 1, true},  {1e9 + 2, 1, 1e9, 1e9 + 2, false},
+      {1, 1e9 + 1, 1, 1e9, true},        {1, 1e9 - 1, 1, 1e9, true},        {1, 1e9 + 2, 1, 1e9, false},
+  };
+  for (const Case& c : cases) {
+    DesignState state = engine_test::Target_State(Kind_Low_Pass, Layout_Equal_C, Approx_Chebyshev, 2, -1, 2, 1, 1);
+    state.Active_Coef[1] = c.a;
+    state.Active_Coef[2] = c.b;
+    state.Proto_G[1] = c.g1;
+    state.Proto_G[2] = c.g2;
+    EXPECT_EQ(Reproduces_Target(state), c.accepted) << "a " << c.a << ", b " << c.b;
+  }
+}
+
 // 1 + d·s + q·s² of a second-order section, written out apart from the engine.
 struct Second_Order_Coefs {
   double d, q;
 };
 
 Second_Order_Coefs Second_Order(char set, double a, double b, double gain) {
-  return {set == Layout_Equal_C ? a + (2 - gain) * b : 2 * a + (1 - gain) * b, a * b};
+  return {engine_test::S1_Second(set, a, b, gain), a * b};
 }
 
 TEST(Reproduces_Target, NegativeRootOfASectionIsRefusedThoughItReproducesTheTarget) {

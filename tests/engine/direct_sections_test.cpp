@@ -16,12 +16,10 @@ namespace {
 using engine_test::Active_State;
 using engine_test::Target_State;
 
-// The section coefficients of the Sallen-Key model written out apart from the
-// engine's helpers.
-double S1_Second(char set, double a, double b, double gain) {
-  return set == Layout_Equal_C ? a + (2 - gain) * b : 2 * a + (1 - gain) * b;
-}
+using engine_test::S1_Second;
 
+// The third-order section's coefficients written out apart from the engine's
+// helpers.
 struct Third_Coefs {
   double t1, t2, t3;
 };
@@ -216,29 +214,6 @@ TEST(Reproduces_Target, AcceptsOnlyPositiveFiniteValuesWithinTheTolerance) {
   EXPECT_FALSE(Reproduces_Target(state));
   state.Active_Coef[2] = NAN;
   EXPECT_FALSE(Reproduces_Target(state));
-}
-
-TEST(Reproduces_Target, ACoefficientExactlyAtTheLimitIsAcceptedAtEachIndex) {
-  // Gain 2 with the 'C' set: c1 = a and c2 = a·b exactly. With a target of
-  // 1e9 the limit 1e-9·1e9 is exactly 1, so the whole numbers below land on
-  // it and one past it.
-  struct Case {
-    double a, b;
-    bool accepted;
-  };
-  const Case cases[] = {
-      {1e9 + 1, 1, true}, {1e9 - 1, 1, true}, {1e9 + 2, 1, false},  // c1 off by 1, -1, 2
-      {1, 1e9 + 1, true}, {1, 1e9 - 1, true}, {1, 1e9 + 2, false},  // c2 likewise
-  };
-  for (const Case& c : cases) {
-    DesignState state = Target_State(Kind_Low_Pass, Layout_Equal_C, Approx_Chebyshev, 2, -1, 2, 1, 1);
-    state.Active_Coef[1] = c.a;
-    state.Active_Coef[2] = c.b;
-    const bool first_off = c.a != 1;
-    state.Proto_G[1] = first_off ? 1e9 : 1;
-    state.Proto_G[2] = first_off ? c.a * c.b : 1e9;
-    EXPECT_EQ(Reproduces_Target(state), c.accepted) << "a " << c.a << ", b " << c.b;
-  }
 }
 
 }  // namespace

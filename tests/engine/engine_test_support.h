@@ -61,6 +61,12 @@ inline DesignState Target_State(char kind, char layout, char approx, int order, 
   return state;
 }
 
+// The s¹ coefficient d of a second-order section 1 + d·s + a·b·s² of the
+// formula set, written out apart from the engine's helpers.
+inline double S1_Second(char set, double a, double b, double gain) {
+  return set == Layout_Equal_C ? a + (2 - gain) * b : 2 * a + (1 - gain) * b;
+}
+
 // The largest |P_k - c_k| / |c_k| of the cascade at the state's unknowns.
 inline double Largest_Relative_Residual(DesignState state) {
   Section_Residuals(state, state.R_Source);

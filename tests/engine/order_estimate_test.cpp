@@ -256,18 +256,17 @@ TEST(Estimate_Order, HugeButRepresentableEstimateIsAnOrder) {
 TEST(Estimate_Order, TheLargestOrderIsTheLargestInt) {
   // f2 20735007 ulps above f1 = 1024 and this B min put n + 0.5 exactly on
   // 2^31 - 1, which is still an order; B min one ulp higher puts it beyond.
-  const double f2 = 1024 + 20735007 * std::ldexp(1.0, -42);
+  const auto estimate_for = [](double amin) {
+    DesignState state = Checked_State(Kind_Low_Pass, Approx_Butterworth, 1, amin, 1, 2);
+    state.F1 = 1024;
+    state.F2 = 1024 + 20735007 * std::ldexp(1.0, -42);
+    return Estimate_Order(state, Approx_Butterworth, Kind_Low_Pass);
+  };
   const double amin = 80.011064038180137;
-  DesignState state = Checked_State(Kind_Low_Pass, Approx_Butterworth, 1, amin, 1, 2);
-  state.F1 = 1024;
-  state.F2 = f2;
-  Order_Estimate estimate = Estimate_Order(state, Approx_Butterworth, Kind_Low_Pass);
+  Order_Estimate estimate = estimate_for(amin);
   EXPECT_EQ(estimate.Fault, Estimate_Fault::None);
   EXPECT_EQ(estimate.Order, 2147483647);
-  state = Checked_State(Kind_Low_Pass, Approx_Butterworth, 1, std::nextafter(amin, 100.0), 1, 2);
-  state.F1 = 1024;
-  state.F2 = f2;
-  estimate = Estimate_Order(state, Approx_Butterworth, Kind_Low_Pass);
+  estimate = estimate_for(std::nextafter(amin, 100.0));
   EXPECT_EQ(estimate.Fault, Estimate_Fault::Order_Too_Large);
   EXPECT_EQ(estimate.Order, 0);
 }
