@@ -158,7 +158,8 @@ TEST_P(Failed_Save_Box, NamesTheFileAndTheCauseAndOffersTwoAnswers) {
 
 TEST_P(Failed_Save_Box, EnterGoesOnWithTheWindowAsItWasAndTheSameNumber) {
   form->State().Pic_Counter = 7;
-  EXPECT_EQ(Save_And_Answer([](QMessageBox&) { Press(Qt::Key_Return); }), Went_On);
+  const int told = Save_And_Answer([](QMessageBox&) { Press(Qt::Key_Return); });
+  EXPECT_EQ(told, Went_On);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(form->State().Pic_Counter, 7);
@@ -174,39 +175,39 @@ TEST_P(Failed_Save_Box, EnterGoesOnWithTheWindowAsItWasAndTheSameNumber) {
 }
 
 TEST_P(Failed_Save_Box, EscapeAndClosingTheBoxAnswerNothing) {
-  EXPECT_EQ(Save_And_Answer([](QMessageBox& box) {
-              // No answer means "cancel": the box waits for one of its two.
-              Press(Qt::Key_Escape);
-              EXPECT_TRUE(box.isVisible());
-              EXPECT_EQ(box.clickedButton(), nullptr);
-              EXPECT_FALSE(box.close());
-              EXPECT_TRUE(box.isVisible());
-              EXPECT_EQ(box.clickedButton(), nullptr);
-              Press(Qt::Key_Return);
-            }),
-            Went_On);
+  const int told = Save_And_Answer([](QMessageBox& box) {
+    // No answer means "cancel": the box waits for one of its two.
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(box.clickedButton(), nullptr);
+    EXPECT_FALSE(box.close());
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(box.clickedButton(), nullptr);
+    Press(Qt::Key_Return);
+  });
+  EXPECT_EQ(told, Went_On);
   EXPECT_TRUE(form->isVisible());
 }
 
 TEST_P(Failed_Save_Box, EndingTheProgramClosesTheWindowAndEndsTheLoopWithOne) {
-  EXPECT_EQ(Save_And_Answer([&](QMessageBox& box) {
-              QAbstractButton* end = Button(box, "Ukončit program");
-              ASSERT_NE(end, nullptr);
-              Click(end);
-            }),
-            1);
+  const int told = Save_And_Answer([&](QMessageBox& box) {
+    QAbstractButton* end = Button(box, "Ukončit program");
+    ASSERT_NE(end, nullptr);
+    Click(end);
+  });
+  EXPECT_EQ(told, 1);
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(form->State().Pic_Counter, 0);
 }
 
 // Tab moves to the other answer, and Enter then gives that one.
 TEST_P(Failed_Save_Box, EnterGivesTheAnswerThatHasTheFocus) {
-  EXPECT_EQ(Save_And_Answer([](QMessageBox&) {
-              Press(Qt::Key_Tab);
-              ASSERT_EQ(Focused(), "Ukončit program");
-              Press(Qt::Key_Return);
-            }),
-            1);
+  const int told = Save_And_Answer([](QMessageBox&) {
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(Focused(), "Ukončit program");
+    Press(Qt::Key_Return);
+  });
+  EXPECT_EQ(told, 1);
   EXPECT_FALSE(form->isVisible());
 }
 
