@@ -9,7 +9,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +18,7 @@
 #include "colours.h"
 #include "memo_lines.h"
 #include "tform1.h"
+#include "user_input.h"
 
 // Opens the edit's own context menu, as the menu key does; nullptr when
 // none shows.
@@ -42,22 +42,6 @@ class Form_Test : public ::testing::Test {
     }
     form->show();
   }
-
-  // Replaces the edit's text by typing, as a user does: select all, then the keys.
-  static void Type(QLineEdit* edit, const char* keys) {
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, keys);
-  }
-
-  // Replaces the edit's text from the clipboard, with the keys a user presses.
-  static void Paste(QLineEdit* edit, const char* text) {
-    QApplication::clipboard()->setText(QString::fromUtf8(text));
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-  }
-
-  static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
   std::vector<std::string> Memo() const { return Memo_Lines(*form->Memo1); }
 

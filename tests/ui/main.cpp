@@ -1,13 +1,14 @@
-// The window tests run without a display unless one is asked for.
+// The window tests in a session of their own, without a display.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 #include "app_setup.h"
+#include "test_session.h"
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  Pin_Test_Session();
   QApplication application(argc, argv);
   Pin_Application_Look();
   ::testing::InitGoogleTest(&argc, argv);

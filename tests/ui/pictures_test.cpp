@@ -11,11 +11,16 @@
 #include <sstream>
 
 #include <QDir>
+#include <QFont>
 #include <QImage>
 
+#include "app_setup.h"
+#include "font_faces.h"
 #include "picture_cases.h"
+#include "test_names.h"
 
 void PrintTo(const Picture_Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Restart_Case& c, std::ostream* os) { *os << c.name; }
 
 namespace {
 
@@ -74,48 +79,104 @@ QImage Difference_Picture(const QImage& expected, const QImage& got) {
   return out;
 }
 
-class Whole_Picture : public ::testing::TestWithParam<Picture_Case> {
- protected:
-  // The picture got, and the differences when there is a reference, beside
-  // the build; their names for the failure message.
-  std::string Keep_For_A_Look(const QImage& got, const QImage* expected) const {
-    const QDir folder(QStringLiteral(ZENDIR_FAILED_PICTURES));
-    folder.mkpath(QStringLiteral("."));
-    const QString name = QString::fromStdString(GetParam().name);
-    const QString got_file = folder.filePath(name + QStringLiteral(".got.png"));
-    std::string written = "\n  the picture got: " + got_file.toStdString() + (got.save(got_file) ? "" : " (not written)");
-    if (expected != nullptr) {
-      const QString diff_file = folder.filePath(name + QStringLiteral(".diff.png"));
-      const bool saved = Difference_Picture(*expected, got).save(diff_file);
-      written += "\n  the differences (red: missing, blue: added, magenta: other colour): " +
-                 diff_file.toStdString() + (saved ? "" : " (not written)");
-    }
-    return written;
+// Where a failing case leaves what it got, and the differences, for a look.
+QDir Failed_Pictures() { return QDir(QStringLiteral(ZENDIR_FAILED_PICTURES)); }
+
+// The pictures a failed run of the case left: gone once the case passes, or
+// replaced by those of its new failure.
+void Remove_Kept(const std::string& name) {
+  for (const char* ending : {".got.png", ".diff.png"}) {
+    Failed_Pictures().remove(QString::fromStdString(name) + QLatin1String(ending));
   }
-};
+}
+
+// The picture got, and the differences when there is a picture to compare
+// with, beside the build; their names for the failure message.
+std::string Keep_For_A_Look(const std::string& name, const QImage& got, const QImage* expected) {
+  Failed_Pictures().mkpath(QStringLiteral("."));
+  const QString got_file = Failed_Pictures().filePath(QString::fromStdString(name) + QStringLiteral(".got.png"));
+  std::string written = "\n  the picture got: " + got_file.toStdString() + (got.save(got_file) ? "" : " (not written)");
+  if (expected != nullptr) {
+    const QString diff_file = Failed_Pictures().filePath(QString::fromStdString(name) + QStringLiteral(".diff.png"));
+    const bool saved = Difference_Picture(*expected, got).save(diff_file);
+    written += "\n  the differences (red: missing, blue: added, magenta: other colour): " + diff_file.toStdString() +
+               (saved ? "" : " (not written)");
+  }
+  return written;
+}
+
+// Every pixel of the picture got against the one expected, as the case's
+// verdict; a failure names where the pixels differ and leaves both pictures
+// for a look.
+::testing::AssertionResult Same_Picture(const std::string& name, const QImage& expected, const std::string& source,
+                                        const QImage& got) {
+  Remove_Kept(name);
+  if (expected.size() != got.size()) {
+    return ::testing::AssertionFailure() << "picture " << name << " is " << got.width() << " x " << got.height()
+                                         << ", " << source << " " << expected.width() << " x " << expected.height()
+                                         << Keep_For_A_Look(name, got, nullptr);
+  }
+  const Difference d = Compare(expected, got);
+  if (d.count == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "picture " << name << " differs from " << source << " in " << d.count
+                                       << " pixels, within x " << d.x_lo << ".." << d.x_hi << ", y " << d.y_lo
+                                       << ".." << d.y_hi << ":" << d.first << (d.count > 5 ? " ..." : "")
+                                       << "\n  drawn with " << Face_Found(Picture_Font())
+                                       << Keep_For_A_Look(name, got, &expected);
+}
+
+// The references hold the glyphs of one face: with another, every picture
+// with text differs, and no difference says anything of the drawing.
+::testing::AssertionResult Drawn_With_The_Reference_Face() {
+  static const std::string difference = Face_Difference(Picture_Face, Picture_Font());
+  if (difference.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "not compared, because " << difference
+                                       << "; the reference pictures hold the glyphs of " << Picture_Face.family
+                                       << " " << Picture_Face.version;
+}
+
+::testing::AssertionResult Steps_Took_Effect(const std::string& name, const Step_Problems& problems) {
+  if (problems.empty()) return ::testing::AssertionSuccess();
+  auto failure = ::testing::AssertionFailure() << "the steps of " << name << " did not do what its name says:";
+  for (const std::string& problem : problems) failure << "\n  " << problem;
+  return failure;
+}
+
+class Whole_Picture : public ::testing::TestWithParam<Picture_Case> {};
 
 TEST_P(Whole_Picture, MatchesItsReference) {
   const Picture_Case& c = GetParam();
-  const QImage got = Picture_Of(c).convertToFormat(QImage::Format_RGB32);
+  ASSERT_TRUE(Drawn_With_The_Reference_Face());
+  const Drawn_Picture drawn = Draw(c.steps);
+  ASSERT_TRUE(Steps_Took_Effect(c.name, drawn.problems));
   const QString file = Reference_File(QStringLiteral(ZENDIR_REFERENCE_PICTURES), c);
   const QImage reference(file, "PNG");
   if (reference.isNull()) {
+    Remove_Kept(c.name);
     FAIL() << "picture " << c.name << ": no reference picture " << file.toStdString()
-           << " (scripts/renew-pictures makes it)" << Keep_For_A_Look(got, nullptr);
+           << " (scripts/renew-pictures makes it)" << Keep_For_A_Look(c.name, drawn.picture, nullptr);
   }
-  const QImage expected = reference.convertToFormat(QImage::Format_RGB32);
-  if (expected.size() != got.size()) {
-    FAIL() << "picture " << c.name << " is " << got.width() << " x " << got.height() << ", its reference "
-           << file.toStdString() << " " << expected.width() << " x " << expected.height()
-           << Keep_For_A_Look(got, nullptr);
-  }
-  const Difference d = Compare(expected, got);
-  EXPECT_EQ(d.count, 0) << "picture " << c.name << " differs from " << file.toStdString() << " in " << d.count
-                        << " pixels, within x " << d.x_lo << ".." << d.x_hi << ", y " << d.y_lo << ".." << d.y_hi
-                        << ":" << d.first << (d.count > 5 ? " ..." : "") << Keep_For_A_Look(got, &expected);
+  EXPECT_TRUE(Same_Picture(c.name, reference.convertToFormat(QImage::Format_RGB32), file.toStdString(), drawn.picture));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, Whole_Picture, ::testing::ValuesIn(Picture_Cases()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Pictures, Whole_Picture, ::testing::ValuesIn(Picture_Cases()), test_names::By_Name());
+
+class Restart : public ::testing::TestWithParam<Restart_Case> {};
+
+// No reference of its own: whatever the fresh window draws, which its own
+// case compares with its reference.
+TEST_P(Restart, DrawsWhatAStartOnAFreshWindowDraws) {
+  const Restart_Case& c = GetParam();
+  const Picture_Case* fresh = Picture_Case_Named(c.draws_as);
+  ASSERT_NE(fresh, nullptr) << "no picture case " << c.draws_as;
+  const Drawn_Picture expected = Draw(fresh->steps);
+  ASSERT_TRUE(Steps_Took_Effect(fresh->name, expected.problems));
+  const Drawn_Picture got = Draw(c.steps);
+  ASSERT_TRUE(Steps_Took_Effect(c.name, got.problems));
+  EXPECT_TRUE(Same_Picture("Restart_" + c.name, expected.picture, "the picture of " + fresh->name + " on a fresh window",
+                           got.picture));
+}
+
+INSTANTIATE_TEST_SUITE_P(Restarts, Restart, ::testing::ValuesIn(Restart_Cases()), test_names::By_Name());
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The renewal tool on a copy of the reference pictures: it leaves unchanged
 # pictures alone, writes a missing and a changed one anew, and removes one
-# that no case draws.
+# that no case draws; where the picture's font is another face than the one
+# the references hold, it writes nothing and names both faces.
 #   renew_pictures_test.sh path/to/zendir_renew_pictures path/to/pictures
 set -euo pipefail
 tool=$1
@@ -12,7 +13,16 @@ cp -r "$2" "$work/original"
 total=$(ls "$work/original" | wc -l)
 fail() { echo "FAIL: $*"; exit 1; }
 
-out=$(QT_QPA_PLATFORM=offscreen "$tool" "$work/pictures" 2>/dev/null)
+# Runs the tool on the copy; sets $out to what it printed, $err to what it
+# complained of, and $status to its exit status.
+renew() {
+  status=0
+  out=$("$tool" "$work/pictures" 2> "$work/err") || status=$?
+  err=$(cat "$work/err")
+}
+
+renew
+[ "$status" -eq 0 ] || fail "the tool ended with $status: $err"
 [ "$out" = "0 of $total reference pictures changed" ] || fail "an unchanged set was renewed: $out"
 diff -r "$work/original" "$work/pictures" >/dev/null || fail "an unchanged set was rewritten"
 
@@ -20,11 +30,30 @@ missing=No_Solution.png changed=Scheme_At_Start.png
 rm "$work/pictures/$missing"
 cp "$work/original/Scheme_Passive_BandStop_kHz.png" "$work/pictures/$changed"
 cp "$work/original/$missing" "$work/pictures/No_Such_Case.png"
-out=$(QT_QPA_PLATFORM=offscreen "$tool" "$work/pictures" 2>/dev/null)
+renew
 expected="new:     $work/pictures/$missing
 renewed: $work/pictures/$changed
 removed: $work/pictures/No_Such_Case.png
 3 of $total reference pictures changed"
+[ "$status" -eq 0 ] || fail "the tool ended with $status: $err"
 [ "$(sort <<<"$out")" = "$(sort <<<"$expected")" ] || fail "renewal said"$'\n'"$out"$'\n'"instead of"$'\n'"$expected"
 diff -r "$work/original" "$work/pictures" || fail "the renewed set differs from the references"
+
+# Every DejaVu face hidden from fontconfig: the picture's font falls back to
+# another face.
+cat > "$work/fonts.conf" <<'CONF'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <selectfont><rejectfont><glob>*/DejaVu*</glob></rejectfont></selectfont>
+</fontconfig>
+CONF
+rm "$work/pictures/$changed"
+FONTCONFIG_FILE=$work/fonts.conf renew
+[ "$status" -eq 1 ] || fail "with DejaVu hidden the tool ended with $status; it said: $out $err"
+[ -z "$out" ] || fail "with DejaVu hidden the tool said: $out"
+[ ! -e "$work/pictures/$changed" ] || fail "with DejaVu hidden the tool wrote $changed"
+grep -q "the picture's font should be DejaVu Sans, Book (DejaVuSans.ttf, .*), but it is " <<<"$err" ||
+  fail "with DejaVu hidden the tool did not name both faces: $err"
 echo "PASS"

@@ -45,7 +45,7 @@ class Start_And_Save : public Form_Test {
 
 TEST_F(Start_And_Save, StartDrawsThePassiveLadderAndItsLoad) {
   const std::vector<Colour> scheme = form->Picture().Pixels();
-  Form_Test::Type(form->Edit_f1, "1");  // any key: the load edit still shows the form's text
+  Type(form->Edit_f1, "1");  // any key: the load edit still shows the form's text
   Check_And_Start();
   EXPECT_EQ(form->State().Last_Action, 'S');
   EXPECT_EQ(form->State().Order, 3);
@@ -59,7 +59,7 @@ TEST_F(Start_And_Save, StartDrawsThePassiveLadderAndItsLoad) {
 
 // A ripple of 1e-15 dB: a power ratio one ulp above 1, still a real ladder.
 TEST_F(Start_And_Save, TinyRippleGivesARealLadderAndLoad) {
-  Form_Test::Type(form->Edit_bmax, "-0.000000000000001");
+  Type(form->Edit_bmax, "-0.000000000000001");
   Click(form->BitBtn_Kontrola);
   ASSERT_TRUE(form->BitBtn_Start->isEnabled());
   EXPECT_EQ(form->Label_Stupen->text().toStdString(), "Stupeň (16):");
@@ -97,8 +97,8 @@ TEST_F(Start_And_Save, OrderAboveTheMaximumIsLoweredWithAMemoLine) {
 TEST_F(Start_And_Save, StartTakesTheOrderTheSelectorShows) {
   Click(form->RadioButton_Akt);
   form->SpinEdit_Stupen->setValue(6);
-  Form_Test::Type(form->Edit_bmin, "-40");
-  Form_Test::Type(form->Edit_f2, "1.5");  // estimate 7
+  Type(form->Edit_bmin, "-40");
+  Type(form->Edit_f2, "1.5");  // estimate 7
   Check_And_Start();
   ASSERT_EQ(form->State().Min_Order, 7);
   EXPECT_FALSE(form->Memo1->isVisible());
@@ -134,7 +134,7 @@ TEST_F(Start_And_Save, GainOutsideItsRangeIsClampedAndMarked) {
   for (const auto& c : cases) {
     Form_Test::SetUp();
     Click(form->RadioButton_Akt);
-    Form_Test::Type(form->Edit_Zesil, c.typed);
+    Type(form->Edit_Zesil, c.typed);
     Check_And_Start();
     EXPECT_EQ(form->Edit_Zesil->text().toStdString(), c.shown) << c.typed;
     EXPECT_EQ(Pink(form->Edit_Zesil), c.pink) << c.typed;
@@ -162,7 +162,7 @@ TEST_F(Start_And_Save, RefusedEqualValuesLeaveThePictureAndSayWhy) {
     Click(form->RadioButton_Akt);
     QLineEdit* edit = form.get()->*c.edit;
     edit->setEnabled(true);
-    Form_Test::Type(edit, c.typed);
+    Type(edit, c.typed);
     Click(form->BitBtn_Kontrola);
     form->SpinEdit_Stupen->setValue(c.order);
     const std::vector<Colour> before = form->Picture().Pixels();
@@ -181,10 +181,10 @@ TEST_F(Start_And_Save, RefusedEqualValuesLeaveThePictureAndSayWhy) {
 // takes the pink back.
 TEST_F(Start_And_Save, StartThatDesignsTakesBackTheMarkOfARefusedValue) {
   Click(form->RadioButton_Akt);
-  Form_Test::Type(form->Edit_Hodn1, "0");
+  Type(form->Edit_Hodn1, "0");
   Check_And_Start();
   ASSERT_TRUE(Pink(form->Edit_Hodn1));
-  Form_Test::Type(form->Edit_Hodn1, "10");
+  Type(form->Edit_Hodn1, "10");
   Check_And_Start();
   EXPECT_FALSE(form->Memo1->isVisible());
   for (QLineEdit* edit : {form->Edit_Hodn1, form->Edit_Hodn2, form->Edit_Hodn3}) {
@@ -237,7 +237,7 @@ TEST_F(Start_And_Save, RefusedStartKeepsTheNameOfWhatThePictureShows) {
     for (const QString& name : Saved()) QFile::remove(name);
     Click(form->RadioButton_Akt);
     form->SpinEdit_Stupen->setValue(4);  // the second section's edit becomes usable
-    Form_Test::Type(form->Edit_Hodn2, "-5");
+    Type(form->Edit_Hodn2, "-5");
     Click(form->BitBtn_Kontrola);  // estimate 3: one section, the -5 is not read
     if (c.designed_before) {
       Click(form->BitBtn_Start);
@@ -317,20 +317,6 @@ TEST_F(Start_And_Save, CounterWrapsAfter65535) {
   Click(form->BitBtn_Uloz_obr);
   EXPECT_EQ(Saved(), (QStringList{"tol_sch-0.bmp", "tol_sch-65535.bmp"}));
   EXPECT_EQ(form->State().Pic_Counter, 1);
-}
-
-// Runs only on a small file system of its own (tests/ui/full_disk.sh mounts
-// one): two pictures fit, the third fills the disk half-way.
-TEST_F(Start_And_Save, AFullDiskIsNamedAsSuch) {
-  const QString small_disk = qEnvironmentVariable("ZENDIR_FULL_DISK_DIR");
-  if (small_disk.isEmpty()) GTEST_SKIP() << "needs a small file system of its own";
-  ASSERT_TRUE(QDir::setCurrent(small_disk));
-  for (int i = 0; i < 3; ++i) Click(form->BitBtn_Uloz_obr);
-  EXPECT_EQ(Saved(), (QStringList{"tol_sch-0.bmp", "tol_sch-1.bmp"}));
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0], "Obrázek se nepodařilo uložit do souboru tol_sch-2.bmp: na disku není místo.");
-  EXPECT_EQ(form->State().Pic_Counter, 2);
-  EXPECT_EQ(Decoded("tol_sch-1.bmp"), To_QImage(form->Picture()));
 }
 
 TEST_F(Start_And_Save, FailedSaveReportsOnceAndKeepsTheNumber) {

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "font_faces.h"
 #include "form_fixture.h"
 #include "picture_area.h"
 
@@ -102,13 +103,12 @@ TEST_F(Start_State, EveryLabelShowsItsWholeCaption) {
 }
 
 TEST_F(Start_State, FontsAndColoursOfTheForm) {
-  const QFontInfo title(form->Label_Typ->font());
-  EXPECT_TRUE(title.family().startsWith(QStringLiteral("Nimbus Roman"))) << title.family().toStdString();
+  ASSERT_EQ(Face_Difference(Window_Face, form->Label_bmax->font()), "");
+  EXPECT_EQ(Face_Difference(Title_Face, form->Label_Typ->font()), "");
   EXPECT_EQ(form->Label_Typ->font().pixelSize(), 13);
-  EXPECT_TRUE(title.bold());
-  const QFontInfo index(form->Label_2->font());
-  EXPECT_TRUE(index.family().startsWith(QStringLiteral("Nimbus Mono PS"))) << index.family().toStdString();
-  EXPECT_TRUE(index.bold());
+  EXPECT_TRUE(QFontInfo(form->Label_Typ->font()).bold());
+  EXPECT_EQ(Face_Difference(Index_Face, form->Label_2->font()), "");
+  EXPECT_TRUE(QFontInfo(form->Label_2->font()).bold());
   // The default font is pinned so that a one-line label is 14 px high.
   EXPECT_EQ(form->Label_bmax->sizeHint().height(), 14);
   EXPECT_EQ(form->SpinEdit_Stupen->font().pixelSize(), 10);
@@ -118,6 +118,8 @@ TEST_F(Start_State, FontsAndColoursOfTheForm) {
 }
 
 TEST_F(Start_State, ButtonsShowTheirColours) {
+  // The pixel read lies left of the caption's ink in its own face.
+  ASSERT_EQ(Face_Difference(Title_Face, form->BitBtn_Uloz_obr->font()), "");
   struct Case {
     QPushButton* button;
     QRgb colour;

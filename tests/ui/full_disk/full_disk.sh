@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Runs the window's full-disk test on a tmpfs of 800 KiB in a mount namespace
-# of its own, so that nothing outside sees the mount. Exits 77 (skipped)
-# where no namespace or mount can be had.
-#   full_disk.sh path/to/zendir_ui_tests
+# of its own, so that nothing outside sees the mount, and passes only when
+# that test ran and passed: a filter that matches no test runs nothing, and
+# gtest calls that a success. Exits 77 (skipped) where no namespace or mount
+# can be had.
+#   full_disk.sh path/to/zendir_full_disk_test
 set -euo pipefail
+case_name=Full_Disk.AFullDiskIsNamedAsSuch
 if [ -z "${ZENDIR_IN_NAMESPACE:-}" ]; then
   options=(--mount)
   [ "$(id -u)" -ne 0 ] && options=(--map-root-user --mount)
@@ -11,10 +14,14 @@ if [ -z "${ZENDIR_IN_NAMESPACE:-}" ]; then
   exec env ZENDIR_IN_NAMESPACE=1 unshare "${options[@]}" "$0" "$@"
 fi
 disk=$(mktemp -d)
+log=$(mktemp)
+trap 'umount "$disk" 2>/dev/null; rmdir "$disk"; rm -f "$log"' EXIT
 mount -t tmpfs -o size=800k tmpfs "$disk" || exit 77
 status=0
-ZENDIR_FULL_DISK_DIR=$disk QT_QPA_PLATFORM=offscreen "$1" --gtest_filter='Start_And_Save.AFullDiskIsNamedAsSuch' \
-  || status=$?
-umount "$disk"
-rmdir "$disk"
-exit "$status"
+ZENDIR_FULL_DISK_DIR=$disk "$1" --gtest_filter="$case_name" > "$log" 2>&1 || status=$?
+cat "$log"
+[ "$status" -eq 0 ] || exit "$status"
+if ! grep -q "^\[       OK \] $case_name " "$log"; then
+  echo "FAIL: $case_name did not run: $1 has no such test" >&2
+  exit 1
+fi

@@ -3,67 +3,109 @@
 #include <initializer_list>
 #include <utility>
 
-#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 
+#include "memo_lines.h"
 #include "picture_area.h"
+#include "state/design_state.h"
 #include "tform1.h"
+#include "user_input.h"
 
 namespace {
 
-using Step = std::function<void(TForm1&)>;
 using Button = QRadioButton* TForm1::*;
 using Edit = QLineEdit* TForm1::*;
 using F = TForm1;
 
-void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+std::string Name_Of(const QObject* object) { return object->objectName().toStdString(); }
 
 Step Options(std::initializer_list<Button> buttons) {
-  return [list = std::vector<Button>(buttons)](TForm1& form) {
-    for (Button button : list) Click(form.*button);
-  };
-}
-
-// Replaces the edit's text as a user does: select all, then the keys.
-Step Typed(std::initializer_list<std::pair<Edit, const char*>> texts) {
-  return [list = std::vector<std::pair<Edit, const char*>>(texts)](TForm1& form) {
-    for (const auto& [edit, keys] : list) {
-      QTest::keyClick(form.*edit, Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClick(form.*edit, Qt::Key_Backspace);
-      QTest::keyClicks(form.*edit, keys);
+  return [list = std::vector<Button>(buttons)](TForm1& form, Step_Problems& problems) {
+    for (Button member : list) {
+      QRadioButton* button = form.*member;
+      if (!button->isEnabled()) problems.push_back(Name_Of(button) + " is disabled when it is clicked");
+      Click(button);
+      if (!button->isChecked()) problems.push_back(Name_Of(button) + " is not checked after its click");
     }
   };
 }
 
-Step Enter_In(Edit edit) {
-  return [edit](TForm1& form) { QTest::keyClick(form.*edit, Qt::Key_Return); };
-}
-
-Step Check() {
-  return [](TForm1& form) { Click(form.BitBtn_Kontrola); };
-}
-
-Step Choose_Order(int order) {
-  return [order](TForm1& form) { form.SpinEdit_Stupen->setValue(order); };
-}
-
-// START with the order chosen in the selector.
-Step Start(int order) {
-  return [order](TForm1& form) {
-    Choose_Order(order)(form);
-    Click(form.BitBtn_Start);
+Step Typed(std::initializer_list<std::pair<Edit, const char*>> texts) {
+  return [list = std::vector<std::pair<Edit, const char*>>(texts)](TForm1& form, Step_Problems& problems) {
+    for (const auto& [member, keys] : list) {
+      QLineEdit* edit = form.*member;
+      if (!edit->isEnabled()) problems.push_back(Name_Of(edit) + " is disabled when it is typed into");
+      Type(edit, keys);
+      if (edit->text() != QString::fromUtf8(keys)) {
+        problems.push_back(Name_Of(edit) + " shows \"" + edit->text().toStdString() + "\" after \"" + keys +
+                           "\" was typed");
+      }
+    }
   };
 }
 
-Picture_Case Steps(std::string name, std::initializer_list<Step> steps) {
-  return {std::move(name), [list = std::vector<Step>(steps)](TForm1& form) {
-            for (const Step& step : list) step(form);
-          }};
+Step Enter_In(Edit member) {
+  return [member](TForm1& form, Step_Problems& problems) {
+    QLineEdit* edit = form.*member;
+    if (!edit->isEnabled()) problems.push_back(Name_Of(edit) + " is disabled when Enter is pressed in it");
+    QTest::keyClick(edit, Qt::Key_Return);
+  };
 }
+
+// Kontrola, which the case needs to pass.
+Step Check() {
+  return [](TForm1& form, Step_Problems& problems) {
+    Click(form.BitBtn_Kontrola);
+    if (form.State().Last_Action != Action_Check || form.Memo1->isVisible() || !form.BitBtn_Start->isEnabled()) {
+      std::string lines;
+      for (const std::string& line : Memo_Lines(*form.Memo1)) lines += " \"" + line + "\"";
+      problems.push_back("Kontrola did not pass; the memo holds" + lines);
+    }
+  };
+}
+
+Step Choose_Order(int order) {
+  return [order](TForm1& form, Step_Problems& problems) {
+    if (!form.SpinEdit_Stupen->isEnabled()) problems.push_back("the order selector is disabled");
+    form.SpinEdit_Stupen->setValue(order);
+    if (form.SpinEdit_Stupen->value() != order) {
+      problems.push_back("the order selector shows " + std::to_string(form.SpinEdit_Stupen->value()) +
+                         " when order " + std::to_string(order) + " is chosen");
+    }
+  };
+}
+
+// START with the order chosen in the selector, which designs a circuit of
+// that order, or finds that the design has no solution.
+Step Start_With(int order, bool solution) {
+  return [order, solution](TForm1& form, Step_Problems& problems) {
+    Choose_Order(order)(form, problems);
+    if (!form.BitBtn_Start->isEnabled()) problems.push_back("START is disabled when it is clicked");
+    Click(form.BitBtn_Start);
+    const DesignState& s = form.State();
+    const std::string what = "START at order " + std::to_string(order);
+    if (s.Last_Action != Action_Start || s.Order != order || form.Memo1->isVisible()) {
+      problems.push_back(what + " designed nothing of that order");
+    } else if (s.No_Solution == solution) {
+      problems.push_back(what + (solution ? " found no solution" : " found a solution"));
+    }
+  };
+}
+
+Step Start(int order) { return Start_With(order, true); }
+Step Start_Without_Solution(int order) { return Start_With(order, false); }
+
+Step Steps(std::initializer_list<Step> steps) {
+  return [list = std::vector<Step>(steps)](TForm1& form, Step_Problems& problems) {
+    for (const Step& step : list) step(form, problems);
+  };
+}
+
+Picture_Case Steps(std::string name, std::initializer_list<Step> steps) { return {std::move(name), Steps(steps)}; }
 
 struct Named_Button {
   const char* name;
@@ -169,24 +211,18 @@ std::vector<Picture_Case> Chains() {
   return cases;
 }
 
+// Gain 3 leaves a third-order low-pass section with equal C no positive solution.
+Step Active_Gain_3() {
+  return Steps({Options({&F::RadioButton_Akt}), Typed({{&F::Edit_Zesil, "3"}}), Check()});
+}
+
 std::vector<Picture_Case> Results_After_Others() {
-  // Gain 3 leaves a third-order low-pass section with equal C no positive solution.
-  const Step active_gain_3 = [](TForm1& form) {
-    Options({&F::RadioButton_Akt})(form);
-    Typed({{&F::Edit_Zesil, "3"}})(form);
-    Check()(form);
-  };
   return {
-      Steps("No_Solution", {active_gain_3, Start(3)}),
-      // START again, at another order: nothing of the earlier picture stays.
-      Steps("Restart_Ladder_BandStop_T_9_Then_2", {Options({&F::RadioButton_PZ, &F::RadioButton_T}), Check(),
-                                                    Start(9), Start(2)}),
-      Steps("Restart_Chain_HighPass_EqualR_6_Then_2",
-            {Options({&F::RadioButton_Akt, &F::RadioButton_HP, &F::RadioButton_R}), Check(), Start(6), Start(2)}),
-      Steps("Restart_Chain_2_Then_No_Solution", {active_gain_3, Start(2), Start(3)}),
-      Steps("Restart_No_Solution_Then_Chain_2", {active_gain_3, Start(3), Start(2)}),
+      Steps("No_Solution", {Active_Gain_3(), Start_Without_Solution(3)}),
+      // START again after a picture without solution: nothing of its text stays.
+      Steps("Restart_No_Solution_Then_Chain_2", {Active_Gain_3(), Start_Without_Solution(3), Start(2)}),
       // A passive design after one without solution draws its ladder.
-      Steps("Ladder_After_No_Solution", {active_gain_3, Start(3), Options({&F::RadioButton_Pas}),
+      Steps("Ladder_After_No_Solution", {Active_Gain_3(), Start_Without_Solution(3), Options({&F::RadioButton_Pas}),
                                          Typed({{&F::Edit_Rzdr, "50"}}), Check(), Start(3)}),
       // A check after START draws the scheme over the diagram.
       Steps("Scheme_After_Ladder", {Options({&F::RadioButton_PP}), Check(), Start(9), Check()}),
@@ -206,11 +242,35 @@ const std::vector<Picture_Case>& Picture_Cases() {
   return cases;
 }
 
-QImage Picture_Of(const Picture_Case& c) {
+const std::vector<Restart_Case>& Restart_Cases() {
+  // clang-format off
+  static const std::vector<Restart_Case> cases = {
+      {"Ladder_BandStop_T_9_Then_2",
+       Steps({Options({&F::RadioButton_PZ, &F::RadioButton_T}), Check(), Start(9), Start(2)}),
+       "Ladder_BandStop_T_2"},
+      {"Chain_HighPass_EqualR_6_Then_2",
+       Steps({Options({&F::RadioButton_Akt, &F::RadioButton_HP, &F::RadioButton_R}), Check(), Start(6), Start(2)}),
+       "Chain_HighPass_EqualR_2"},
+      {"Chain_2_Then_No_Solution", Steps({Active_Gain_3(), Start(2), Start_Without_Solution(3)}), "No_Solution"},
+  };
+  // clang-format on
+  return cases;
+}
+
+Drawn_Picture Draw(const Step& steps) {
   TForm1 form;
   form.show();
-  c.steps(form);
-  return To_QImage(form.Picture());
+  Drawn_Picture drawn;
+  steps(form, drawn.problems);
+  drawn.picture = To_QImage(form.Picture()).convertToFormat(QImage::Format_RGB32);
+  return drawn;
+}
+
+const Picture_Case* Picture_Case_Named(const std::string& name) {
+  for (const Picture_Case& c : Picture_Cases()) {
+    if (c.name == name) return &c;
+  }
+  return nullptr;
 }
 
 QString Reference_File(const QString& folder, const Picture_Case& c) {
