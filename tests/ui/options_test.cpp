@@ -10,22 +10,20 @@
 namespace {
 
 using Options = Form_Test;
-
-std::vector<std::string> Texts(std::initializer_list<QLabel*> labels) {
-  std::vector<std::string> texts;
-  for (QLabel* label : labels) texts.push_back(label->text().toStdString());
-  return texts;
-}
+using F = TForm1;
 
 // What an option leaves on the window, as one value to compare whole.
 struct Answers {
   std::vector<std::string> checked;  // every checked option button
-  std::string frequency_units;       // Label_Hz1..4, when all four agree
+  char filter_type = 0;              // the state's mode codes
+  char filter_kind = 0;
+  std::string frequency_units;       // Label_Hz1..4 and the state's unit, when all five agree
   std::string equal_units;           // Label_Co1..3, when all three agree
   std::string equal_title;           // Label_Hodn
   std::vector<std::string> enabled;  // of the controls that the options switch
   std::string source_text;           // Edit_Rzdr
   int width = 0;
+  int height = 0;
   int selector_maximum = 0;
   int max_order = 0;
   bool red_figures = false;
@@ -42,23 +40,30 @@ void PrintTo(const Answers& a, std::ostream* os) {
   };
   *os << "checked ";
   list(a.checked);
-  *os << ", units " << a.frequency_units << " / " << a.equal_units << ", \"" << a.equal_title << "\", enabled ";
+  *os << ", modes " << a.filter_type << a.filter_kind << ", units " << a.frequency_units << " / " << a.equal_units
+      << ", \"" << a.equal_title << "\", enabled ";
   list(a.enabled);
-  *os << ", source \"" << a.source_text << "\", width " << a.width << ", maximum " << a.selector_maximum << "/"
-      << a.max_order << (a.red_figures ? ", red" : ", black") << (a.start ? ", START" : ", no START")
-      << (a.memo ? ", memo" : ", no memo");
+  *os << ", source \"" << a.source_text << "\", size " << a.width << " x " << a.height << ", maximum "
+      << a.selector_maximum << "/" << a.max_order << (a.red_figures ? ", red" : ", black")
+      << (a.start ? ", START" : ", no START") << (a.memo ? ", memo" : ", no memo");
 }
 
-// The one caption of a row of unit labels, or all of them where they differ.
-std::string Common_Caption(std::initializer_list<QLabel*> labels) {
-  std::string all;
-  for (QLabel* label : labels) all += (all.empty() ? "" : "|") + label->text().toStdString();
-  const std::string first = (*labels.begin())->text().toStdString();
-  for (QLabel* label : labels) {
-    if (label->text().toStdString() != first) return all;
+// The one text of a row of units, or all of them where they differ.
+std::string Common_Text(const std::vector<std::string>& texts) {
+  for (const std::string& text : texts) {
+    if (text != texts.front()) {
+      std::string all;
+      for (const std::string& each : texts) {
+        if (!all.empty()) all += '|';
+        all += each;
+      }
+      return all;
+    }
   }
-  return first;
+  return texts.front();
 }
+
+std::string Text_Of(const QLabel* label) { return label->text().toStdString(); }
 
 Answers Answers_Of(TForm1& f) {
   Answers a;
@@ -68,9 +73,12 @@ Answers Answers_Of(TForm1& f) {
                                f.RadioButton_T, f.RadioButton_C, f.RadioButton_R}) {
     if (button->isChecked()) a.checked.push_back(button->objectName().toStdString());
   }
-  a.frequency_units = Common_Caption({f.Label_Hz1, f.Label_Hz2, f.Label_Hz3, f.Label_Hz4});
-  a.equal_units = Common_Caption({f.Label_Co1, f.Label_Co2, f.Label_Co3});
-  a.equal_title = f.Label_Hodn->text().toStdString();
+  a.filter_type = f.State().Filter_Type;
+  a.filter_kind = f.State().Filter_Kind;
+  a.frequency_units = Common_Text({Text_Of(f.Label_Hz1), Text_Of(f.Label_Hz2), Text_Of(f.Label_Hz3),
+                                   Text_Of(f.Label_Hz4), f.State().Freq_Unit});
+  a.equal_units = Common_Text({Text_Of(f.Label_Co1), Text_Of(f.Label_Co2), Text_Of(f.Label_Co3)});
+  a.equal_title = Text_Of(f.Label_Hodn);
   for (QWidget* control : std::initializer_list<QWidget*>{
            f.RadioButton_PP, f.RadioButton_PZ, f.RadioButton_MHz, f.Panel_PiT, f.Edit_f3, f.Edit_f4, f.Edit_Rzdr,
            f.Edit_Rzat, f.Edit_Hodn1, f.Edit_Hodn2, f.Edit_Hodn3}) {
@@ -78,6 +86,7 @@ Answers Answers_Of(TForm1& f) {
   }
   a.source_text = f.Edit_Rzdr->text().toStdString();
   a.width = f.width();
+  a.height = f.height();
   a.selector_maximum = f.SpinEdit_Stupen->maximum();
   a.max_order = f.State().Max_Order;
   a.red_figures = Text_Colour(f.SpinEdit_Stupen) == Colour_Red;
@@ -88,201 +97,147 @@ Answers Answers_Of(TForm1& f) {
 
 struct Option_Case {
   const char* name;
-  std::vector<QRadioButton* TForm1::*> before;  // clicked before the check
+  std::vector<QRadioButton* TForm1::*> before;  // clicked first
   QRadioButton* TForm1::*option;                // the switch under test
   Answers answers;
+};
+
+void PrintTo(const Option_Case& c, std::ostream* os) { *os << c.name; }
+
+class Option_Switch : public Form_Test, public ::testing::WithParamInterface<Option_Case> {
+ protected:
+  void Click_Before() {
+    for (const auto button : GetParam().before) Click(form.get()->*button);
+  }
 };
 
 // Each switch after a passed check, with the order lowered below the
 // estimate (red figures) and a message shown: what the switch sets, keeps
 // and withdraws.
-TEST_F(Options, EachSwitchSetsItsUnitsLayoutAndControls) {
-  using F = TForm1;
-  const std::vector<std::string> passive_low = {"RadioButton_PP", "RadioButton_PZ", "RadioButton_MHz", "Panel_PiT",
-                                                "Edit_Rzdr",      "Edit_Rzat",      "Edit_Hodn1"};
-  const std::vector<std::string> passive_band = {"RadioButton_PP", "RadioButton_PZ", "RadioButton_MHz",
-                                                 "Panel_PiT",      "Edit_f3",        "Edit_f4",
-                                                 "Edit_Rzdr",      "Edit_Rzat",      "Edit_Hodn1"};
-  const std::vector<std::string> active = {"Edit_Hodn1"};
-  const char* const C = "Hodnota stejných C :";
-  const char* const R = "Hodnota stejných R :";
-  // The checked button of each group, in the form's order of the groups.
-  const auto checked = [](const char* realisation, const char* kind, const char* approximation, const char* unit,
-                          const char* ladder, const char* equal) {
-    std::vector<std::string> names;
-    for (const char* name : {realisation, kind, approximation, unit, ladder, equal}) {
-      names.push_back(std::string("RadioButton_") + name);
-    }
-    return names;
-  };
-  // clang-format off
-  const std::vector<Option_Case> cases = {
-      // Passive: 432 wide, order up to 9, black figures, the active panel's labels untouched.
-      {"passive Hz", {}, &F::RadioButton_Hz,
-       {checked("Pas", "DP", "Ceb", "Hz", "Pi", "C"), "Hz", "?", C, passive_low, "50.00", 432, 9, 9, false, false, false}},
-      {"passive MHz", {}, &F::RadioButton_MHz,
-       {checked("Pas", "DP", "Ceb", "MHz", "Pi", "C"), "MHz", "?", C, passive_low, "50.00", 432, 9, 9, false, false, false}},
-      {"passive kHz after Hz", {&F::RadioButton_Hz}, &F::RadioButton_kHz,
-       {checked("Pas", "DP", "Ceb", "kHz", "Pi", "C"), "kHz", "?", C, passive_low, "50.00", 432, 9, 9, false, false, false}},
-      {"high-pass", {}, &F::RadioButton_HP,
-       {checked("Pas", "HP", "Ceb", "kHz", "Pi", "C"), "kHz", "?", C, passive_low, "50.00", 432, 9, 9, false, false, false}},
-      {"band-pass", {}, &F::RadioButton_PP,
-       {checked("Pas", "PP", "Ceb", "kHz", "Pi", "C"), "kHz", "?", C, passive_band, "50.00", 432, 9, 9, false, false, false}},
-      {"band-stop", {}, &F::RadioButton_PZ,
-       {checked("Pas", "PZ", "Ceb", "kHz", "Pi", "C"), "kHz", "?", C, passive_band, "50.00", 432, 9, 9, false, false, false}},
-      {"low-pass after band-pass", {&F::RadioButton_PP}, &F::RadioButton_DP,
-       {checked("Pas", "DP", "Ceb", "kHz", "Pi", "C"), "kHz", "?", C, passive_low, "50.00", 432, 9, 9, false, false, false}},
-      {"Butterworth", {}, &F::RadioButton_But,
-       {checked("Pas", "DP", "But", "kHz", "Pi", "C"), "kHz", "?", C, passive_low, "50.00", 432, 9, 9, false, false, false}},
-      {"Chebyshev after Butterworth", {&F::RadioButton_But}, &F::RadioButton_Ceb,
-       {checked("Pas", "DP", "Ceb", "kHz", "Pi", "C"), "kHz", "?", C, passive_low, "50.00", 432, 9, 9, false, false, false}},
-      {"T", {}, &F::RadioButton_T,
-       {checked("Pas", "DP", "Ceb", "kHz", "T", "C"), "kHz", "?", C, passive_low, "50.00", 432, 9, 9, false, false, false}},
-      {"Pi after T", {&F::RadioButton_T}, &F::RadioButton_Pi,
-       {checked("Pas", "DP", "Ceb", "kHz", "Pi", "C"), "kHz", "?", C, passive_low, "50.00", 432, 9, 9, false, false, false}},
-      // The check rewrote the emptied source edit to "???"; the panel's labels keep the active units.
-      {"passive after active", {&F::RadioButton_Akt}, &F::RadioButton_Pas,
-       {checked("Pas", "DP", "Ceb", "kHz", "Pi", "C"), "kHz", "nF", C, passive_low, "???", 432, 9, 9, false, false, false}},
-      // Active: 632 wide, order up to 6, the figures coloured by the order, only
-      // the equal values in use; MHz and the band kinds are corrected.
-      {"active", {}, &F::RadioButton_Akt,
-       {checked("Akt", "DP", "Ceb", "kHz", "Pi", "C"), "kHz", "nF", C, active, "", 632, 6, 6, true, false, false}},
-      {"active from MHz falls back to kHz", {&F::RadioButton_MHz}, &F::RadioButton_Akt,
-       {checked("Akt", "DP", "Ceb", "kHz", "Pi", "C"), "kHz", "nF", C, active, "", 632, 6, 6, true, false, false}},
-      {"active from band-pass becomes high-pass", {&F::RadioButton_PP}, &F::RadioButton_Akt,
-       {checked("Akt", "HP", "Ceb", "kHz", "Pi", "C"), "kHz", "nF", C, active, "", 632, 6, 6, true, false, false}},
-      {"active from band-stop becomes high-pass", {&F::RadioButton_PZ}, &F::RadioButton_Akt,
-       {checked("Akt", "HP", "Ceb", "kHz", "Pi", "C"), "kHz", "nF", C, active, "", 632, 6, 6, true, false, false}},
-      {"active from band-pass in MHz corrects both", {&F::RadioButton_MHz, &F::RadioButton_PP}, &F::RadioButton_Akt,
-       {checked("Akt", "HP", "Ceb", "kHz", "Pi", "C"), "kHz", "nF", C, active, "", 632, 6, 6, true, false, false}},
-      {"active Hz", {&F::RadioButton_Akt}, &F::RadioButton_Hz,
-       {checked("Akt", "DP", "Ceb", "Hz", "Pi", "C"), "Hz", "µF", C, active, "", 632, 6, 6, true, false, false}},
-      {"active kHz after Hz", {&F::RadioButton_Akt, &F::RadioButton_Hz}, &F::RadioButton_kHz,
-       {checked("Akt", "DP", "Ceb", "kHz", "Pi", "C"), "kHz", "nF", C, active, "", 632, 6, 6, true, false, false}},
-      {"active high-pass", {&F::RadioButton_Akt}, &F::RadioButton_HP,
-       {checked("Akt", "HP", "Ceb", "kHz", "Pi", "C"), "kHz", "nF", C, active, "", 632, 6, 6, true, false, false}},
-      {"active Butterworth", {&F::RadioButton_Akt}, &F::RadioButton_But,
-       {checked("Akt", "DP", "But", "kHz", "Pi", "C"), "kHz", "nF", C, active, "", 632, 6, 6, true, false, false}},
-      {"active Hz with equal R", {&F::RadioButton_Akt, &F::RadioButton_R}, &F::RadioButton_Hz,
-       {checked("Akt", "DP", "Ceb", "Hz", "Pi", "R"), "Hz", "MΩ", R, active, "", 632, 6, 6, true, false, false}},
-      // The equal-element choice runs no option change: the check stands.
-      {"equal R", {&F::RadioButton_Akt}, &F::RadioButton_R,
-       {checked("Akt", "DP", "Ceb", "kHz", "Pi", "R"), "kHz", "kΩ", R, active, "???", 632, 6, 6, true, true, true}},
-      {"equal R in Hz", {&F::RadioButton_Akt, &F::RadioButton_Hz}, &F::RadioButton_R,
-       {checked("Akt", "DP", "Ceb", "Hz", "Pi", "R"), "Hz", "MΩ", R, active, "???", 632, 6, 6, true, true, true}},
-      {"equal C after R", {&F::RadioButton_Akt, &F::RadioButton_R}, &F::RadioButton_C,
-       {checked("Akt", "DP", "Ceb", "kHz", "Pi", "C"), "kHz", "nF", C, active, "???", 632, 6, 6, true, true, true}},
-  };
-  // clang-format on
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    for (const auto button : c.before) Click(form.get()->*button);
-    Click(form->BitBtn_Kontrola);
-    ASSERT_TRUE(form->BitBtn_Start->isEnabled());
-    ASSERT_GT(form->State().Min_Order, 2);
-    form->SpinEdit_Stupen->setValue(2);
-    ASSERT_EQ(Text_Colour(form->SpinEdit_Stupen), Colour_Red);
-    form->Memo1->show();
-    Click(form.get()->*c.option);
-    EXPECT_EQ(Answers_Of(*form), c.answers);
+class Option_After_A_Check : public Option_Switch {};
+
+TEST_P(Option_After_A_Check, SetsItsUnitsLayoutAndControls) {
+  Click_Before();
+  Click(form->BitBtn_Kontrola);
+  ASSERT_TRUE(form->BitBtn_Start->isEnabled());
+  ASSERT_GT(form->State().Min_Order, 2);
+  form->SpinEdit_Stupen->setValue(2);
+  ASSERT_EQ(Text_Colour(form->SpinEdit_Stupen), Colour_Red);
+  form->Memo1->show();
+  Click(form.get()->*GetParam().option);
+  EXPECT_EQ(Answers_Of(*form), GetParam().answers);
+}
+
+// A switch on a window that was never checked: what the switch itself
+// sets where a check would have set it before (the width) or rewritten
+// it (the source resistance).
+class Option_Without_A_Check : public Option_Switch {};
+
+TEST_P(Option_Without_A_Check, SetsItsUnitsLayoutAndControls) {
+  Click_Before();
+  Click(form.get()->*GetParam().option);
+  EXPECT_EQ(Answers_Of(*form), GetParam().answers);
+}
+
+const std::vector<std::string> Passive_Low = {"RadioButton_PP", "RadioButton_PZ", "RadioButton_MHz", "Panel_PiT",
+                                              "Edit_Rzdr",      "Edit_Rzat",      "Edit_Hodn1"};
+const std::vector<std::string> Passive_Band = {"RadioButton_PP", "RadioButton_PZ", "RadioButton_MHz",
+                                               "Panel_PiT",      "Edit_f3",        "Edit_f4",
+                                               "Edit_Rzdr",      "Edit_Rzat",      "Edit_Hodn1"};
+const std::vector<std::string> Active = {"Edit_Hodn1"};
+const char* const C = "Hodnota stejných C :";
+const char* const R = "Hodnota stejných R :";
+
+// The checked button of each group, in the form's order of the groups.
+std::vector<std::string> Checked(const char* realisation, const char* kind, const char* approximation,
+                                 const char* unit, const char* ladder, const char* equal) {
+  std::vector<std::string> names;
+  for (const char* name : {realisation, kind, approximation, unit, ladder, equal}) {
+    names.push_back(std::string("RadioButton_") + name);
   }
+  return names;
 }
 
-TEST_F(Options, PassiveMhzThenActiveFallsBackToKhz) {
-  Click(form->RadioButton_MHz);
-  EXPECT_EQ(form->State().Freq_Unit, "MHz");
-  EXPECT_EQ(form->width(), 432);
-  Click(form->RadioButton_Akt);
-  EXPECT_FALSE(form->RadioButton_MHz->isChecked());
-  EXPECT_FALSE(form->RadioButton_MHz->isEnabled());
-  EXPECT_TRUE(form->RadioButton_kHz->isChecked());
-  EXPECT_EQ(form->State().Freq_Unit, "kHz");
-  EXPECT_EQ(Texts({form->Label_Hz1, form->Label_Hz2, form->Label_Hz3, form->Label_Hz4}),
-            std::vector<std::string>(4, "kHz"));
-  EXPECT_EQ(Texts({form->Label_Co1, form->Label_Co2, form->Label_Co3}), std::vector<std::string>(3, "nF"));
-  EXPECT_EQ(form->width(), 632);
-  EXPECT_EQ(form->height(), 482);
-  EXPECT_EQ(form->State().Max_Order, 6);
-  EXPECT_EQ(form->SpinEdit_Stupen->maximum(), 6);
-  EXPECT_FALSE(form->BitBtn_Start->isEnabled());
-}
+constexpr auto By_Name = [](const auto& info) { return std::string(info.param.name); };
 
-TEST_F(Options, PassiveBandKindThenActiveBecomesHighPass) {
-  for (QRadioButton* band : {form->RadioButton_PP, form->RadioButton_PZ}) {
-    Click(form->RadioButton_Pas);
-    Click(band);
-    EXPECT_TRUE(form->Edit_f3->isEnabled());
-    EXPECT_TRUE(form->Edit_f4->isEnabled());
-    Click(form->RadioButton_Akt);
-    EXPECT_TRUE(form->RadioButton_HP->isChecked()) << band->objectName().toStdString();
-    EXPECT_FALSE(band->isChecked());
-    EXPECT_FALSE(form->RadioButton_PP->isEnabled());
-    EXPECT_FALSE(form->RadioButton_PZ->isEnabled());
-    EXPECT_FALSE(form->Edit_f3->isEnabled());
-    EXPECT_FALSE(form->Edit_f4->isEnabled());
-    EXPECT_EQ(form->State().Filter_Kind, 'H');
-    EXPECT_EQ(form->State().Filter_Type, 'A');
-  }
-}
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Switches, Option_After_A_Check, ::testing::ValuesIn(std::vector<Option_Case>{
+    // Passive: 432 x 482, order up to 9, black figures, the active panel's labels untouched.
+    {"PassiveHz", {}, &F::RadioButton_Hz,
+     {Checked("Pas", "DP", "Ceb", "Hz", "Pi", "C"), 'P', 'D', "Hz", "?", C, Passive_Low, "50.00", 432, 482, 9, 9, false, false, false}},
+    {"PassiveMhz", {}, &F::RadioButton_MHz,
+     {Checked("Pas", "DP", "Ceb", "MHz", "Pi", "C"), 'P', 'D', "MHz", "?", C, Passive_Low, "50.00", 432, 482, 9, 9, false, false, false}},
+    {"PassiveKhzAfterHz", {&F::RadioButton_Hz}, &F::RadioButton_kHz,
+     {Checked("Pas", "DP", "Ceb", "kHz", "Pi", "C"), 'P', 'D', "kHz", "?", C, Passive_Low, "50.00", 432, 482, 9, 9, false, false, false}},
+    {"HighPass", {}, &F::RadioButton_HP,
+     {Checked("Pas", "HP", "Ceb", "kHz", "Pi", "C"), 'P', 'H', "kHz", "?", C, Passive_Low, "50.00", 432, 482, 9, 9, false, false, false}},
+    {"BandPass", {}, &F::RadioButton_PP,
+     {Checked("Pas", "PP", "Ceb", "kHz", "Pi", "C"), 'P', 'P', "kHz", "?", C, Passive_Band, "50.00", 432, 482, 9, 9, false, false, false}},
+    {"BandStop", {}, &F::RadioButton_PZ,
+     {Checked("Pas", "PZ", "Ceb", "kHz", "Pi", "C"), 'P', 'Z', "kHz", "?", C, Passive_Band, "50.00", 432, 482, 9, 9, false, false, false}},
+    {"LowPassAfterBandPass", {&F::RadioButton_PP}, &F::RadioButton_DP,
+     {Checked("Pas", "DP", "Ceb", "kHz", "Pi", "C"), 'P', 'D', "kHz", "?", C, Passive_Low, "50.00", 432, 482, 9, 9, false, false, false}},
+    {"Butterworth", {}, &F::RadioButton_But,
+     {Checked("Pas", "DP", "But", "kHz", "Pi", "C"), 'P', 'D', "kHz", "?", C, Passive_Low, "50.00", 432, 482, 9, 9, false, false, false}},
+    {"ChebyshevAfterButterworth", {&F::RadioButton_But}, &F::RadioButton_Ceb,
+     {Checked("Pas", "DP", "Ceb", "kHz", "Pi", "C"), 'P', 'D', "kHz", "?", C, Passive_Low, "50.00", 432, 482, 9, 9, false, false, false}},
+    {"T", {}, &F::RadioButton_T,
+     {Checked("Pas", "DP", "Ceb", "kHz", "T", "C"), 'P', 'D', "kHz", "?", C, Passive_Low, "50.00", 432, 482, 9, 9, false, false, false}},
+    {"PiAfterT", {&F::RadioButton_T}, &F::RadioButton_Pi,
+     {Checked("Pas", "DP", "Ceb", "kHz", "Pi", "C"), 'P', 'D', "kHz", "?", C, Passive_Low, "50.00", 432, 482, 9, 9, false, false, false}},
+    // The check rewrote the emptied source edit to "???"; the panel's labels keep the active units.
+    {"PassiveAfterActive", {&F::RadioButton_Akt}, &F::RadioButton_Pas,
+     {Checked("Pas", "DP", "Ceb", "kHz", "Pi", "C"), 'P', 'D', "kHz", "nF", C, Passive_Low, "???", 432, 482, 9, 9, false, false, false}},
+    // Active: 632 x 482, order up to 6, the figures coloured by the order, only
+    // the equal values in use; MHz and the band kinds are corrected.
+    {"Active", {}, &F::RadioButton_Akt,
+     {Checked("Akt", "DP", "Ceb", "kHz", "Pi", "C"), 'A', 'D', "kHz", "nF", C, Active, "", 632, 482, 6, 6, true, false, false}},
+    {"ActiveFromMhzFallsBackToKhz", {&F::RadioButton_MHz}, &F::RadioButton_Akt,
+     {Checked("Akt", "DP", "Ceb", "kHz", "Pi", "C"), 'A', 'D', "kHz", "nF", C, Active, "", 632, 482, 6, 6, true, false, false}},
+    {"ActiveFromBandPassBecomesHighPass", {&F::RadioButton_PP}, &F::RadioButton_Akt,
+     {Checked("Akt", "HP", "Ceb", "kHz", "Pi", "C"), 'A', 'H', "kHz", "nF", C, Active, "", 632, 482, 6, 6, true, false, false}},
+    {"ActiveFromBandStopBecomesHighPass", {&F::RadioButton_PZ}, &F::RadioButton_Akt,
+     {Checked("Akt", "HP", "Ceb", "kHz", "Pi", "C"), 'A', 'H', "kHz", "nF", C, Active, "", 632, 482, 6, 6, true, false, false}},
+    {"ActiveFromBandPassInMhzCorrectsBoth", {&F::RadioButton_MHz, &F::RadioButton_PP}, &F::RadioButton_Akt,
+     {Checked("Akt", "HP", "Ceb", "kHz", "Pi", "C"), 'A', 'H', "kHz", "nF", C, Active, "", 632, 482, 6, 6, true, false, false}},
+    {"ActiveHz", {&F::RadioButton_Akt}, &F::RadioButton_Hz,
+     {Checked("Akt", "DP", "Ceb", "Hz", "Pi", "C"), 'A', 'D', "Hz", "µF", C, Active, "", 632, 482, 6, 6, true, false, false}},
+    {"ActiveKhzAfterHz", {&F::RadioButton_Akt, &F::RadioButton_Hz}, &F::RadioButton_kHz,
+     {Checked("Akt", "DP", "Ceb", "kHz", "Pi", "C"), 'A', 'D', "kHz", "nF", C, Active, "", 632, 482, 6, 6, true, false, false}},
+    {"ActiveHighPass", {&F::RadioButton_Akt}, &F::RadioButton_HP,
+     {Checked("Akt", "HP", "Ceb", "kHz", "Pi", "C"), 'A', 'H', "kHz", "nF", C, Active, "", 632, 482, 6, 6, true, false, false}},
+    {"ActiveButterworth", {&F::RadioButton_Akt}, &F::RadioButton_But,
+     {Checked("Akt", "DP", "But", "kHz", "Pi", "C"), 'A', 'D', "kHz", "nF", C, Active, "", 632, 482, 6, 6, true, false, false}},
+    {"ActiveHzWithEqualR", {&F::RadioButton_Akt, &F::RadioButton_R}, &F::RadioButton_Hz,
+     {Checked("Akt", "DP", "Ceb", "Hz", "Pi", "R"), 'A', 'D', "Hz", "MΩ", R, Active, "", 632, 482, 6, 6, true, false, false}},
+    {"ActiveKhzAfterHzWithEqualR", {&F::RadioButton_Akt, &F::RadioButton_Hz, &F::RadioButton_R}, &F::RadioButton_kHz,
+     {Checked("Akt", "DP", "Ceb", "kHz", "Pi", "R"), 'A', 'D', "kHz", "kΩ", R, Active, "", 632, 482, 6, 6, true, false, false}},
+    // The equal-element choice runs no option change: the check stands.
+    {"EqualR", {&F::RadioButton_Akt}, &F::RadioButton_R,
+     {Checked("Akt", "DP", "Ceb", "kHz", "Pi", "R"), 'A', 'D', "kHz", "kΩ", R, Active, "???", 632, 482, 6, 6, true, true, true}},
+    {"EqualRInHz", {&F::RadioButton_Akt, &F::RadioButton_Hz}, &F::RadioButton_R,
+     {Checked("Akt", "DP", "Ceb", "Hz", "Pi", "R"), 'A', 'D', "Hz", "MΩ", R, Active, "???", 632, 482, 6, 6, true, true, true}},
+    {"EqualCAfterR", {&F::RadioButton_Akt, &F::RadioButton_R}, &F::RadioButton_C,
+     {Checked("Akt", "DP", "Ceb", "kHz", "Pi", "C"), 'A', 'D', "kHz", "nF", C, Active, "???", 632, 482, 6, 6, true, true, true}},
+}), By_Name);
 
-TEST_F(Options, PassiveBandPassInMhzThenActiveCorrectsBoth) {
-  Click(form->RadioButton_MHz);
-  Click(form->RadioButton_PP);
-  Click(form->RadioButton_Akt);
-  EXPECT_TRUE(form->RadioButton_kHz->isChecked());
-  EXPECT_TRUE(form->RadioButton_HP->isChecked());
-  EXPECT_EQ(form->State().Freq_Unit, "kHz");
-  EXPECT_EQ(form->State().Filter_Kind, 'H');
-  EXPECT_EQ(form->Label_Hz4->text().toStdString(), "kHz");
-}
-
-TEST_F(Options, ActiveLayoutDisablesWhatOnlyThePassiveDesignUses) {
-  Click(form->RadioButton_Akt);
-  EXPECT_FALSE(form->Panel_PiT->isEnabled());
-  EXPECT_FALSE(form->Edit_Rzdr->isEnabled());
-  EXPECT_EQ(form->Edit_Rzdr->text().toStdString(), "");
-  EXPECT_FALSE(form->Edit_Rzat->isEnabled());
-  EXPECT_EQ(form->Label_Hodn->text().toStdString(), "Hodnota stejných C :");
-
-  Click(form->RadioButton_Pas);
-  EXPECT_EQ(form->width(), 432);
-  EXPECT_TRUE(form->Edit_Rzdr->isEnabled());
-  EXPECT_EQ(form->Edit_Rzdr->text().toStdString(), "");  // the user types it again
-  EXPECT_TRUE(form->Panel_PiT->isEnabled());
-  EXPECT_TRUE(form->Edit_Rzat->isEnabled());
-  for (QRadioButton* again : {form->RadioButton_MHz, form->RadioButton_PP, form->RadioButton_PZ}) {
-    EXPECT_TRUE(again->isEnabled()) << again->objectName().toStdString();
-  }
-  EXPECT_EQ(form->State().Max_Order, 9);
-  EXPECT_EQ(form->SpinEdit_Stupen->maximum(), 9);
-}
-
-TEST_F(Options, EqualElementUnitsFollowFrequencyUnitAndTheChoiceOfROrC) {
-  struct Case {
-    QRadioButton* frequency;
-    QRadioButton* equal;
-    const char* unit;
-    const char* title;
-  };
-  // clang-format off
-  const Case cases[] = {
-      {form->RadioButton_Hz,  form->RadioButton_C, "µF", "Hodnota stejných C :"},
-      {form->RadioButton_Hz,  form->RadioButton_R, "MΩ", "Hodnota stejných R :"},
-      {form->RadioButton_kHz, form->RadioButton_R, "kΩ", "Hodnota stejných R :"},
-      {form->RadioButton_kHz, form->RadioButton_C, "nF", "Hodnota stejných C :"},
-  };
-  // clang-format on
-  Click(form->RadioButton_Akt);
-  for (const auto& c : cases) {
-    Click(c.frequency);
-    Click(c.equal);
-    EXPECT_EQ(Texts({form->Label_Co1, form->Label_Co2, form->Label_Co3}), std::vector<std::string>(3, c.unit))
-        << c.frequency->objectName().toStdString() << " " << c.equal->objectName().toStdString();
-    EXPECT_EQ(form->Label_Hodn->text().toStdString(), c.title);
-  }
-  EXPECT_EQ(form->Label_Hz1->text().toStdString(), "kHz");
-}
+// The form opens 435 wide with the source resistance "50"; before any check
+// the estimate is 0 and the figures stay black.
+INSTANTIATE_TEST_SUITE_P(Switches, Option_Without_A_Check, ::testing::ValuesIn(std::vector<Option_Case>{
+    {"PassiveMhz", {}, &F::RadioButton_MHz,
+     {Checked("Pas", "DP", "Ceb", "MHz", "Pi", "C"), 'P', 'D', "MHz", "?", C, Passive_Low, "50", 432, 482, 9, 9, false, false, false}},
+    {"ActiveFromMhzFallsBackToKhz", {&F::RadioButton_MHz}, &F::RadioButton_Akt,
+     {Checked("Akt", "DP", "Ceb", "kHz", "Pi", "C"), 'A', 'D', "kHz", "nF", C, Active, "", 632, 482, 6, 6, false, false, false}},
+    {"Active", {}, &F::RadioButton_Akt,
+     {Checked("Akt", "DP", "Ceb", "kHz", "Pi", "C"), 'A', 'D', "kHz", "nF", C, Active, "", 632, 482, 6, 6, false, false, false}},
+    // The emptied source edit stays empty: the user types it again.
+    {"PassiveAfterActive", {&F::RadioButton_Akt}, &F::RadioButton_Pas,
+     {Checked("Pas", "DP", "Ceb", "kHz", "Pi", "C"), 'P', 'D', "kHz", "nF", C, Passive_Low, "", 432, 482, 9, 9, false, false, false}},
+    // Back from the active layout, a band kind has its f3 and f4 again.
+    {"BandStopAfterActive", {&F::RadioButton_PP, &F::RadioButton_Akt, &F::RadioButton_Pas}, &F::RadioButton_PZ,
+     {Checked("Pas", "PZ", "Ceb", "kHz", "Pi", "C"), 'P', 'Z', "kHz", "nF", C, Passive_Band, "", 432, 482, 9, 9, false, false, false}},
+}), By_Name);
+// clang-format on
 
 TEST_F(Options, ClickingTheCheckedButtonRunsNothing) {
   Click(form->RadioButton_Pas);
