@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "form_fixture.h"
+#include "test_names.h"
 
 namespace {
 
@@ -26,9 +27,6 @@ const std::pair<QLineEdit* TForm1::*, const char*> Checked_Form_Texts[] = {
     {&F::Edit_Zesil, "2.0"},    {&F::Edit_Hodn1, "10.000"},   {&F::Edit_Hodn2, "10.000"},   {&F::Edit_Hodn3, "10.000"},
 };
 // clang-format on
-
-// The test name of a case that carries its own name.
-constexpr auto By_Name = [](const auto& info) { return std::string(info.param.name); };
 
 class Check : public Form_Test {
  protected:
@@ -219,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Check_Finding, ::testing::ValuesIn(std::vector<
     {"ThreeAtOnce", {}, {{&F::Edit_bmax, "0"}, {&F::Edit_f1, "0"}, {&F::Edit_Rzdr, "4"}},
      {" B max >= 0dB", " f1 <= 0kHz", " R zdroje < 5Ω"}, {"Edit_bmax", "Edit_f1", "Edit_Rzdr"},
      {{&F::Edit_bmax, "0.00"}, {&F::Edit_f1, "0.00"}, {&F::Edit_Rzdr, "4.00"}}},
-}), By_Name);
+}), test_names::By_Name());
 // clang-format on
 
 // f3 and f4 typed for a band kind stay in their disabled edits: the check
@@ -334,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(Estimates, Check_Order_Selector, ::testing::Values(
     Selector_Case{"ActiveEstimate7AboveTheLimit",   true,  6, "-40", "1.5",  7, 6, true,  true,  true},
     Selector_Case{"ActiveEstimate7FromBelow",       true,  2, "-40", "1.5",  7, 6, true,  true,  true},
     Selector_Case{"ActiveEstimate3FromAbove",       true,  6, "-20", "2",    3, 3, false, false, false}
-), By_Name);
+), test_names::By_Name());
 // clang-format on
 
 // A check that fails leaves the figures as its layout colours them: the
@@ -363,7 +361,7 @@ TEST_P(Check_Failed_Figures, AreColouredAsTheLayoutDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, Check_Failed_Figures,
                          ::testing::Values(Layout_Case{"Active", true, true}, Layout_Case{"Passive", false, false}),
-                         By_Name);
+                         test_names::By_Name());
 
 // A check whose estimate fits takes back the red of one that did not, with
 // the selector still at the limit.
@@ -471,7 +469,7 @@ INSTANTIATE_TEST_SUITE_P(Estimates, Check_Refusal, ::testing::ValuesIn(std::vect
      {{&F::Edit_f1, "1e300"}, {&F::Edit_f2, "9.1e301"}, {&F::Edit_f3, "9.2e301"}, {&F::Edit_f4, "9.3e301"}},
      {" f mimo rozsah"}, {"Edit_f1", "Edit_f2", "Edit_f3", "Edit_f4"},
      {{&F::Edit_f1, "1e+300"}, {&F::Edit_f2, "9.1e+301"}, {&F::Edit_f3, "9.2e+301"}, {&F::Edit_f4, "9.3e+301"}}},
-}), By_Name);
+}), test_names::By_Name());
 // clang-format on
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QSpinBox>
 
 #include "form_fixture.h"
+#include "test_names.h"
 
 namespace {
 
@@ -158,8 +159,6 @@ std::vector<std::string> Checked(const char* realisation, const char* kind, cons
   return names;
 }
 
-constexpr auto By_Name = [](const auto& info) { return std::string(info.param.name); };
-
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Switches, Option_After_A_Check, ::testing::ValuesIn(std::vector<Option_Case>{
     // Passive: 432 x 482, order up to 9, black figures, the active panel's labels untouched.
@@ -219,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, Option_After_A_Check, ::testing::ValuesIn(std
      {Checked("Akt", "DP", "Ceb", "Hz", "Pi", "R"), 'A', 'D', "Hz", "MΩ", R, Active, "???", 632, 482, 6, 6, true, true, true}},
     {"EqualCAfterR", {&F::RadioButton_Akt, &F::RadioButton_R}, &F::RadioButton_C,
      {Checked("Akt", "DP", "Ceb", "kHz", "Pi", "C"), 'A', 'D', "kHz", "nF", C, Active, "???", 632, 482, 6, 6, true, true, true}},
-}), By_Name);
+}), test_names::By_Name());
 
 // The form opens 435 wide with the source resistance "50"; before any check
 // the estimate is 0 and the figures stay black.
@@ -236,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, Option_Without_A_Check, ::testing::ValuesIn(s
     // Back from the active layout, a band kind has its f3 and f4 again.
     {"BandStopAfterActive", {&F::RadioButton_PP, &F::RadioButton_Akt, &F::RadioButton_Pas}, &F::RadioButton_PZ,
      {Checked("Pas", "PZ", "Ceb", "kHz", "Pi", "C"), 'P', 'Z', "kHz", "nF", C, Passive_Band, "", 432, 482, 9, 9, false, false, false}},
-}), By_Name);
+}), test_names::By_Name());
 // clang-format on
 
 TEST_F(Options, ClickingTheCheckedButtonRunsNothing) {
