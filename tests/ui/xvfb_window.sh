@@ -7,6 +7,10 @@
 # runs no clean-up: CTest's timeout kills the test's whole process tree with
 # it, program and server included, and the folders made under TMPDIR stay.
 #
+# The deadlines are those of a machine loaded several times over: a wait
+# returns as soon as what it waits for is there, so only a failure takes
+# them in full.
+#
 # With ZENDIR_WINDOW_TEST_STATE naming a file, the test appends its states
 # to it, one line each, so that a test of this test knows where it is from
 # a line that stays, not from catching one of its short-lived children:
@@ -129,7 +133,7 @@ window_titled() {
 # pattern.
 find_window() {
   window=""
-  wait_for "window titled $1" 30 window_titled "$1"
+  wait_for "window titled $1" 60 window_titled "$1"
 }
 
 window_width_is() {
@@ -140,7 +144,7 @@ window_width_is() {
 # program's status once it has ended.
 click_konec_and_wait() {
   xdotool mousemove --window "$window" 389 159 click 1
-  wait_for "end of the program after KONEC ($1)" 10 program_ended
+  wait_for "end of the program after KONEC ($1)" 30 program_ended
   local status=0
   wait "$pid" || status=$?
   pid=""
