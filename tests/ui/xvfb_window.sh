@@ -91,10 +91,13 @@ start_x_server() {
   x_server_pid=$!
   announce "X server $x_server_pid"
   # The server writes its display number once it accepts clients; an end
-  # of file means that it failed.
-  if ! read -r -t 60 display < "$x_dir/display" || [ -z "$display" ]; then
+  # of file means that it failed, a timeout that it is still starting.
+  local status=0
+  read -r -t 60 display < "$x_dir/display" || status=$?
+  if [ "$status" -ne 0 ] || [ -z "$display" ]; then
     cat "$x_dir/server.log" >&2
-    fail "the X server gave no display within 60 s"
+    [ "$status" -le 128 ] || fail "the X server gave no display within 60 s"
+    fail "the X server ended, or closed its end of the pipe, without giving a display"
   fi
   xauth -q add ":$display" . "$cookie"
   export DISPLAY=":$display"
