@@ -20,6 +20,6 @@ find_window '^ZENDIR\+   v\. 1\.0 \(Orvan Telgis, QQ9ZOR\)$'
 if [ -n "$save" ]; then
   # "Ulož obr." is at 354,105 and 71 x 29 in the window.
   xdotool mousemove --window "$window" 389 119 click 1
-  wait_for "tol_sch-0.bmp in $PWD" 10 test -s tol_sch-0.bmp
+  wait_for "tol_sch-0.bmp in $PWD" 30 test -s tol_sch-0.bmp
 fi
 click_konec_and_wait "the window does not answer"

@@ -55,13 +55,13 @@ find_window '^ZENDIR\+   v\. 1\.0'
 # " Hodnota [1] <= 0" over the Kontrola button.
 at 25 66 click 1                          # aktivní
 # Edit_Hodn1 lies beyond the passive window's 432 px.
-wait_for "active layout, 632 px wide" 10 window_width_is 632
+wait_for "active layout, 632 px wide" 30 window_width_is 632
 at 510 102 click 1                        # Edit_Hodn1
 xdotool key ctrl+a
 xdotool type 0
 at 210 388 click 1                        # Kontrola
 at 389 388 click 1                        # START
-wait_for "memo with the message" 10 memo_shown
+wait_for "memo with the message" 30 memo_shown
 
 # The keys select the "0" that ends the message: a click far from the press
 # that follows cannot make that press a double click, whatever the time
@@ -74,7 +74,7 @@ at 75 428
 at 76 428
 xdotool mouseup 1
 # The dropped digit is a change of f1 without a key: the memo hides.
-wait_for "drop onto f1 (the memo hides)" 10 memo_hidden
+wait_for "drop onto f1 (the memo hides)" 30 memo_hidden
 
 # Not a wait for the window: a pause in which the memo's auto-scroll timer,
 # left running by a drag that lost its release, would tick (after 100 ms)

@@ -1,54 +1,115 @@
 #!/usr/bin/env bash
-# Tests that a window test ended by a signal, and by a second one a second
-# later while it waits for its program to stop, still cleans up to the end:
-# it ends within 15 s of the first signal, leaves neither its X server nor
-# its program running, and leaves no folder in TMPDIR. The program stands
-# in for one that hangs: it ignores TERM and shows no window.
+# Tests that a window test ended by a signal while it waits for the window,
+# and by a second one while its clean-up waits for its program to stop,
+# still cleans up to the end: it ends within 15 s of the first signal,
+# leaves neither its X server nor its program running, and leaves no folder
+# in TMPDIR. The program stands in for one that hangs: it ignores TERM and
+# shows no window. The cases run side by side, each with its own window
+# test, X server and folders.
 #   signalled_window_test.sh path/to/konec_under_xvfb.sh
+# The window test says where it is in the file that ZENDIR_WINDOW_TEST_STATE
+# names, and the stand-in writes its pid once it ignores TERM: the test
+# waits for these lines, which stay, so a loaded machine only makes it wait
+# longer.
 set -euo pipefail
 konec=$(realpath "$1")
 work=$(mktemp -d)
-program_pid="" server_pid="" test_pid=""
 
-# Reads /proc/<pid>/stat into $stat_name, $stat_state and $stat_ppid;
-# fails when there is no such process.
+# Reads /proc/<pid>/stat into $stat_name and $stat_state; fails when there
+# is no such process.
 read_stat() {
   local line
   read -r line 2>/dev/null < "/proc/$1/stat" || return 1
   stat_name=${line#*(}
   stat_name=${stat_name%) *}
-  read -r stat_state stat_ppid _ <<< "${line##*) }"
+  read -r stat_state _ <<< "${line##*) }"
 }
 
 # A process that has ended but was not reaped yet (Z) does not run.
-running() { read_stat "$1" && [ "$stat_state" != Z ]; }
+running() { [ -n "$1" ] && read_stat "$1" && [ "$stat_state" != Z ]; }
 
-# The pids of the children of the given process whose command is named.
-children_named() {
-  local dir
-  for dir in /proc/[0-9]*; do
-    read_stat "${dir#/proc/}" && [ "$stat_ppid" = "$2" ] && [ "$stat_name" = "$1" ] && echo "${dir#/proc/}"
-  done
-  return 0
-}
+# The pid that a line of the file gives after the prefix, if any.
+pid_in() { sed -n "s/^$2\([0-9][0-9]*\)\$/\1/p" "$1" 2>/dev/null | head -1; }
 
 # Whatever a faulty clean-up left is ended here, not left to the machine.
 end() {
-  local p
-  for p in "$test_pid" "$program_pid" "$server_pid"; do
-    [ -n "$p" ] && running "$p" && kill -KILL "$p" 2>/dev/null
+  local dir p
+  for dir in "$work"/case-*; do
+    [ -d "$dir" ] || continue
+    for p in "$(cat "$dir/test-pid" 2>/dev/null)" "$(cat "$dir/program-pid" 2>/dev/null)" \
+      "$(pid_in "$dir/state" 'X server ')"; do
+      running "$p" && kill -KILL "$p" 2>/dev/null
+    done
   done
   rm -rf "$work"
 }
 trap end EXIT
 
-cat > "$work/hanging-program" <<STUB
+cat > "$work/hanging-program" <<'STUB'
 #!/usr/bin/env bash
-echo \$\$ > "$work/program-pid"
+# Writes its pid into the given file once TERM no longer ends it.
 trap '' TERM
+echo $$ > "$1"
 exec sleep 600
 STUB
 chmod +x "$work/hanging-program"
+
+# Runs one case in the given folder; prints what it found, and fails with
+# what went wrong.
+run_case() {
+  local first=$1 second=$2 dir=$3
+  local what="$first, then $second"
+  mkdir "$dir" "$dir/tmp"
+  : > "$dir/state"
+  ZENDIR_WINDOW_TEST_STATE=$dir/state TMPDIR=$dir/tmp \
+    "$konec" "$work/hanging-program" "$dir/program-pid" > "$dir/log" 2>&1 &
+  local test_pid=$! program_pid="" server_pid=""
+  echo "$test_pid" > "$dir/test-pid"
+  # Stops the case, showing the window test's output and the states it
+  # reached.
+  give_up() {
+    cat "$dir/log"
+    echo "$what: the states the window test reached:"
+    sed 's/^/  /' "$dir/state"
+    echo "$what: $1"
+    exit 1
+  }
+
+  # The window test has started its server and program once it waits for
+  # the window: its server gives a display within 60 s, or it fails.
+  local deadline=$((SECONDS + 90))
+  until grep -q '^waiting for window titled ' "$dir/state" && [ -s "$dir/program-pid" ]; do
+    running "$test_pid" || give_up "the window test ended before it started its X server and program and waited for the window"
+    [ "$SECONDS" -lt "$deadline" ] || give_up "the window test did not start its X server and program and wait for the window within 90 s"
+    sleep 0.1
+  done
+  program_pid=$(cat "$dir/program-pid")
+  server_pid=$(pid_in "$dir/state" 'X server ')
+  if ! running "$server_pid" || [ "$stat_name" != Xvfb ]; then
+    give_up "the window test waits for the window, but named no X server that runs (${server_pid:-no pid})"
+  fi
+
+  kill "-$first" "$test_pid"
+  local started=$SECONDS
+  # The second signal once the clean-up stops the program: the program
+  # ignores TERM, so that takes the clean-up's 5 s before it kills it.
+  until grep -q "^stopping program " "$dir/state" || ! running "$test_pid" ||
+    [ $((SECONDS - started)) -gt 15 ]; do sleep 0.1; done
+  running "$test_pid" && kill "-$second" "$test_pid"
+  until ! running "$test_pid" || [ $((SECONDS - started)) -gt 15 ]; do sleep 0.1; done
+  running "$test_pid" && give_up "the window test is still running 15 s after the first signal"
+  wait "$test_pid" || true
+  local left=()
+  running "$program_pid" && left+=("its program")
+  running "$server_pid" && left+=("its X server")
+  [ -z "$(ls -A "$dir/tmp")" ] || left+=("in TMPDIR: $(ls -A "$dir/tmp" | xargs)")
+  if [ ${#left[@]} -gt 0 ]; then
+    local joined
+    joined=$(printf '%s; ' "${left[@]}")
+    give_up "the window test left ${joined%; }"
+  fi
+  echo "$what: the window test cleaned up within $((SECONDS - started)) s"
+}
 
 # One row a case: the first signal, then the second.
 # clang-format off
@@ -57,52 +118,14 @@ cases=(
   HUP  TERM
 )
 # clang-format on
+case_pids=()
 for ((i = 0; i < ${#cases[@]}; i += 2)); do
-  first=${cases[i]} second=${cases[i + 1]} what="$first, then $second"
-  rm -rf "$work/tmp" "$work/program-pid"
-  mkdir "$work/tmp"
-  TMPDIR=$work/tmp "$konec" "$work/hanging-program" > "$work/log" 2>&1 &
-  test_pid=$!
-  program_pid="" server_pid=""
-  # The test waits for the window once its server and program run and it
-  # holds the program's pid: then it polls, with a sleep of its own.
-  waiting="" deadline=$((SECONDS + 30))
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    [ -s "$work/program-pid" ] && program_pid=$(cat "$work/program-pid")
-    server_pid=$(children_named Xvfb "$test_pid")
-    sleepers=$(children_named sleep "$test_pid")
-    if [ -n "$program_pid" ] && [ -n "$server_pid" ] && grep -qvx "$program_pid" <<< "$sleepers"; then
-      waiting=1
-      break
-    fi
-    running "$test_pid" || break
-    sleep 0.1
-  done
-  if [ -z "$waiting" ]; then
-    cat "$work/log" >&2
-    echo "$what: the window test did not start its X server and program and wait for the window within 30 s" >&2
-    exit 1
-  fi
-
-  kill "-$first" "$test_pid"
-  started=$SECONDS
-  sleep 1
-  kill "-$second" "$test_pid"
-  until ! running "$test_pid" || [ $((SECONDS - started)) -gt 15 ]; do sleep 0.1; done
-  if running "$test_pid"; then
-    echo "$what: the window test is still running 15 s after the first signal" >&2
-    exit 1
-  fi
-  wait "$test_pid" || true
-  left=()
-  running "$program_pid" && left+=("its program")
-  running "$server_pid" && left+=("its X server")
-  [ -z "$(ls -A "$work/tmp")" ] || left+=("in TMPDIR: $(ls -A "$work/tmp" | xargs)")
-  if [ ${#left[@]} -gt 0 ]; then
-    cat "$work/log" >&2
-    joined=$(printf '%s; ' "${left[@]}")
-    echo "$what: the window test left ${joined%; }" >&2
-    exit 1
-  fi
-  echo "$what: the window test cleaned up within $((SECONDS - started)) s"
+  (run_case "${cases[i]}" "${cases[i + 1]}" "$work/case-$i") > "$work/report-$i" 2>&1 &
+  case_pids+=($!)
 done
+status=0
+for ((i = 0; i < ${#cases[@]}; i += 2)); do
+  wait "${case_pids[i / 2]}" || status=1
+  cat "$work/report-$i"
+done
+exit "$status"

@@ -6,6 +6,18 @@
 # signal during that clean-up is ignored, so that it runs to its end. KILL
 # runs no clean-up: CTest's timeout kills the test's whole process tree with
 # it, program and server included, and the folders made under TMPDIR stay.
+#
+# The deadlines are those of a machine loaded several times over: a wait
+# returns as soon as what it waits for is there, so only a failure takes
+# them in full.
+#
+# With ZENDIR_WINDOW_TEST_STATE naming a file, the test appends its states
+# to it, one line each, so that a test of this test knows where it is from
+# a line that stays, not from catching one of its short-lived children:
+#   X server <pid>          the server was started
+#   waiting for <what>      before the first look of each wait
+#   stopping program <pid>  the clean-up, no longer cut short by a signal,
+#                           stops the program
 # shellcheck shell=bash
 
 pid=""
@@ -13,15 +25,19 @@ x_server_pid=""
 x_dir=""
 exit_hooks=()
 
+announce() {
+  [ -z "${ZENDIR_WINDOW_TEST_STATE:-}" ] || echo "$1" >> "$ZENDIR_WINDOW_TEST_STATE"
+}
+
 # Runs the given command when the test ends, before the server is stopped.
 at_exit() { exit_hooks+=("$1"); }
 
-# Ends a child of this shell: TERM, and KILL if it is still there after 5 s.
+# Ends a child of this shell: TERM, and KILL if it is still there after 5 s
+# (4 to 5 s by the clock, however long each look takes on a loaded machine).
 stop_process() {
   kill "$1" 2>/dev/null || return 0
-  local _
-  for _ in $(seq 50); do
-    kill -0 "$1" 2>/dev/null || break
+  local deadline=$((SECONDS + 5))
+  while kill -0 "$1" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
     sleep 0.1
   done
   kill -KILL "$1" 2>/dev/null || true
@@ -33,7 +49,10 @@ end_test() {
   trap '' HUP INT TERM
   set +e
   trap - EXIT
-  [ -n "$pid" ] && stop_process "$pid"
+  if [ -n "$pid" ]; then
+    announce "stopping program $pid"
+    stop_process "$pid"
+  fi
   local hook
   for hook in "${exit_hooks[@]}"; do eval "$hook"; done
   [ -n "$x_server_pid" ] && stop_process "$x_server_pid"
@@ -70,11 +89,15 @@ start_x_server() {
   Xvfb -displayfd 3 -noreset -nolisten tcp -auth "$XAUTHORITY" -screen 0 1024x768x24 \
     3>"$x_dir/display" 2>"$x_dir/server.log" &
   x_server_pid=$!
+  announce "X server $x_server_pid"
   # The server writes its display number once it accepts clients; an end
-  # of file means that it failed.
-  if ! read -r -t 20 display < "$x_dir/display" || [ -z "$display" ]; then
+  # of file means that it failed, a timeout that it is still starting.
+  local status=0
+  read -r -t 60 display < "$x_dir/display" || status=$?
+  if [ "$status" -ne 0 ] || [ -z "$display" ]; then
     cat "$x_dir/server.log" >&2
-    fail "the X server gave no display within 20 s"
+    [ "$status" -le 128 ] || fail "the X server gave no display within 60 s"
+    fail "the X server ended, or closed its end of the pipe, without giving a display"
   fi
   xauth -q add ":$display" . "$cookie"
   export DISPLAY=":$display"
@@ -93,6 +116,7 @@ wait_for() {
   shift 2
   local deadline=$((SECONDS + seconds))
   look_error=""
+  announce "waiting for $what"
   until "$@"; do
     if [ -n "$pid" ] && [ "$1" != program_ended ] && program_ended; then
       "$@" && return 0
@@ -112,7 +136,7 @@ window_titled() {
 # pattern.
 find_window() {
   window=""
-  wait_for "window titled $1" 30 window_titled "$1"
+  wait_for "window titled $1" 60 window_titled "$1"
 }
 
 window_width_is() {
@@ -123,7 +147,7 @@ window_width_is() {
 # program's status once it has ended.
 click_konec_and_wait() {
   xdotool mousemove --window "$window" 389 159 click 1
-  wait_for "end of the program after KONEC ($1)" 10 program_ended
+  wait_for "end of the program after KONEC ($1)" 30 program_ended
   local status=0
   wait "$pid" || status=$?
   pid=""
