@@ -20,6 +20,22 @@
 #                           stops the program
 # shellcheck shell=bash
 
+# The session's own scaling, style, theme, input method and locale change
+# the window's sizes and places; the test runs the program as
+# tests/session_environment.txt has it, on the X server of its own.
+pin_session() {
+  local entry
+  while read -r entry; do
+    case $entry in
+      '' | '#'*) ;;
+      *=*) export "${entry?}" ;;
+      *) unset "$entry" ;;
+    esac
+  done < "$(dirname "${BASH_SOURCE[0]}")/../session_environment.txt"
+  export QT_QPA_PLATFORM=xcb
+}
+pin_session
+
 pid=""
 x_server_pid=""
 x_dir=""
