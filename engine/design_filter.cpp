@@ -150,13 +150,15 @@ Design_Outcome Active_Design(DesignState& state, const Design_Controls& controls
   std::string gain_text = controls.Edit_Zesil_Text;
   const double gain = Parse_Value(gain_text);
   state.R_Source = gain;
+  // Strings, not literals: GCC 12 sees a false overlap (-Wrestrict) in
+  // assigning the one-byte literal to the optional in a Release build.
   if (gain < Min_Gain) {
     state.R_Source = Min_Gain;
-    outcome.Edit_Zesil_Text = "2";
+    outcome.Edit_Zesil_Text = std::string("2");
   }
   if (gain > Max_Gain) {
     state.R_Source = Max_Gain;
-    outcome.Edit_Zesil_Text = "100";
+    outcome.Edit_Zesil_Text = std::string("100");
   }
 
   Compute_Poles(state, state.Sigma, state.B_Max_Saved);

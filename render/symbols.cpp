@@ -111,6 +111,11 @@ int Draw_Op_Amp(Surface& surface, int n, int x, int y) {
   surface.Line(x + 15, y - 20, x + 15, y + 20);
   surface.Line(x + 45, y, x + 60, y);
   surface.TextOut(x + 17, y - 8, "+A");
-  surface.TextOut(x + 10, y - 45, "[" + Label("", n) + "]");
+  // Appended step by step: GCC 12 sees a false overlap (-Wrestrict) in
+  // "[" + ... + "]" in a Release build.
+  std::string number = "[";
+  number += Label("", n);
+  number += "]";
+  surface.TextOut(x + 10, y - 45, number);
   return x + 60;
 }

@@ -59,16 +59,13 @@ DesignState Solved(const Result_Case& c) {
   return state;
 }
 
-using engine_test::Largest_Relative_Residual;
-
 class Accepted_Result : public ::testing::TestWithParam<Result_Case> {
  protected:
   void SetUp() override {
     solved_ = Solved(GetParam());
     // The margins below (0.5e-9 and 2e-9 against the limit 1e-9) need a
     // solution far more exact than the limit.
-    ASSERT_LE(Largest_Relative_Residual(solved_), 1e-12);
-    for (int i = 1; i <= solved_.Order; ++i) ASSERT_GT(solved_.Active_Coef[i], 0) << "x" << i;
+    ASSERT_TRUE(engine_test::Positive_Solution_Within(solved_, 1e-12));
   }
   DesignState solved_;
 };
@@ -192,7 +189,7 @@ TEST(Reproduces_Target, NegativeRootOfASectionIsRefusedThoughItReproducesTheTarg
       const Second_Order_Coefs now = Second_Order(set, a, b, c.gain);
       ASSERT_NEAR(now.d, kept.d, 1e-14 * std::abs(kept.d));
       ASSERT_NEAR(now.q, kept.q, 1e-14 * kept.q);
-      ASSERT_LE(Largest_Relative_Residual(state), 1e-12) << "on the target";
+      ASSERT_TRUE(engine_test::Reproduces_Target_Within(state, 1e-12)) << "on the target";
       EXPECT_FALSE(Reproduces_Target(state));
     }
   }
@@ -228,7 +225,7 @@ TEST(Active_Design, RetryConvergingOnlyInStep1001IsNotTaken) {
   EXPECT_FALSE(state.No_Solution);
   EXPECT_EQ(state.Newton_Iter, 0) << "no Newton step gave the values";
   EXPECT_GT(std::abs(state.Active_Coef[1] / retry[1] - 1), 0.01);
-  EXPECT_LE(Largest_Relative_Residual(state), 1e-9);
+  EXPECT_TRUE(engine_test::Reproduces_Target_Within(state, 1e-9));
 }
 
 }  // namespace

@@ -191,12 +191,7 @@ TEST(Active_Design_Grid, EveryDesignSolvedOrWithoutPositiveSolution) {
                   EXPECT_FALSE(Positive_Solution_Exists(state)) << "false no solution: " << what.str();
                   continue;
                 }
-                DesignState check = state;
-                Section_Residuals(check, check.R_Source);
-                for (int i = 1; i <= order; ++i) ASSERT_GT(state.Active_Coef[i], 0) << what.str() << " x" << i;
-                for (int k = 1; k <= order; ++k) {
-                  ASSERT_LE(std::abs(check.Residual[k]), 1e-9 * std::abs(state.Proto_G[k])) << what.str() << " c" << k;
-                }
+                ASSERT_TRUE(engine_test::Positive_Solution_Within(state, 1e-9)) << what.str();
               }
             }
           }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -16,6 +15,7 @@ namespace {
 
 using engine_test::Active_Controls;
 using engine_test::Active_State;
+using engine_test::Positive_Solution_Within;
 using test_names::Approx_Word;
 using test_names::Exact;
 using test_names::Kind_Word;
@@ -273,15 +273,6 @@ bool First_Iteration_Converges(DesignState state) {
   return state.Newton_Iter <= 100 && state.Singular_Flag == 0;
 }
 
-void Expect_Reproduces_Target(const DesignState& state, const std::string& what) {
-  for (int i = 1; i <= state.Order; ++i) EXPECT_GT(state.Active_Coef[i], 0) << what << " x" << i;
-  DesignState check = state;
-  Section_Residuals(check, check.R_Source);
-  for (int k = 1; k <= state.Order; ++k) {
-    EXPECT_LE(std::abs(check.Residual[k]), 1e-9 * std::abs(state.Proto_G[k])) << what << " c" << k;
-  }
-}
-
 struct Retry_Case {
   const char* name;
   char approx;
@@ -307,7 +298,7 @@ TEST_P(Retry_Table, SolvedWhereTheFirstIterationFails) {
   (void)Active_Design(state, Active_Controls(c.layout, c.gain, c.v1, c.v2, c.v3));
   EXPECT_FALSE(First_Iteration_Converges(state));
   EXPECT_FALSE(state.No_Solution);
-  Expect_Reproduces_Target(state, c.name);
+  EXPECT_TRUE(Positive_Solution_Within(state, 1e-9)) << c.name;
 }
 
 // Cases found by a sweep over orders, gains and equal values in which the
@@ -346,7 +337,7 @@ TEST_P(Direct_Table, SolvedSectionBySectionWhereBothIterationsFail) {
   EXPECT_EQ(engine_test::Iterations_Alone(state).path, engine_test::Iteration_Path::Neither);
   EXPECT_FALSE(state.No_Solution);
   EXPECT_EQ(state.Newton_Iter, 0) << "no Newton step gave the values";
-  Expect_Reproduces_Target(state, c.name);
+  EXPECT_TRUE(Positive_Solution_Within(state, 1e-9)) << c.name;
 }
 
 // clang-format off
@@ -413,8 +404,8 @@ TEST(Active_Design, ConvergedDesignsReproduceTheirTarget) {
               ++designs;
               if (state.No_Solution) continue;
               ++converged;
-              Expect_Reproduces_Target(state, std::string{"N "} + std::to_string(order) + approx + layout + kind +
-                                                  " A " + gain + " v2 " + v2);
+              EXPECT_TRUE(Positive_Solution_Within(state, 1e-9))
+                  << "N " << order << approx << layout << kind << " A " << gain << " v2 " << v2;
             }
           }
         }

@@ -52,8 +52,7 @@ TEST(Direct_Sections_Grid, SolvesEveryTargetThatHasASolution) {
                   engine_test::Target_State(set.kind, set.layout, approx, order, b_db, *gain, r.e2, r.e3);
               ASSERT_TRUE(Direct_Sections(state)) << what.str();
               ++solved;
-              for (int i = 1; i <= order; ++i) ASSERT_GT(state.Active_Coef[i], 0) << what.str() << " x" << i;
-              ASSERT_LE(engine_test::Largest_Relative_Residual(state), 1e-9) << what.str();
+              ASSERT_TRUE(engine_test::Positive_Solution_Within(state, 1e-9)) << what.str();
             }
           }
         }

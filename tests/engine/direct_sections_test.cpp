@@ -175,9 +175,7 @@ TEST(Direct_Sections, SolutionReproducesTheTarget) {
         DesignState state = Target_State(kind, layout, Approx_Chebyshev, order, -0.5, 2.2, 0.1, 10);
         ASSERT_TRUE(Direct_Sections(state)) << kind << layout << order;
         EXPECT_TRUE(Reproduces_Target(state));
-        for (int k = 1; k <= order; ++k) {
-          EXPECT_LE(std::abs(state.Residual[k]), 1e-9 * state.Proto_G[k]) << kind << layout << order << " c" << k;
-        }
+        EXPECT_TRUE(engine_test::Reproduces_Target_Within(state, 1e-9)) << kind << layout << order;
       }
     }
   }

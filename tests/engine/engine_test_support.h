@@ -1,8 +1,10 @@
 #pragma once
 // States and controls as the window hands them to the design engine.
 
-#include <algorithm>
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "engine/active_target.h"
@@ -67,14 +69,39 @@ inline double S1_Second(char set, double a, double b, double gain) {
   return set == Layout_Equal_C ? a + (2 - gain) * b : 2 * a + (1 - gain) * b;
 }
 
-// The largest |P_k - c_k| / |c_k| of the cascade at the state's unknowns.
-inline double Largest_Relative_Residual(DesignState state) {
+// Whether the cascade at the state's unknowns reproduces each coefficient
+// c_k of its target within limit·|c_k|: |P_k - c_k| <= limit·|c_k|, which a
+// residual that is not a number fails. A miss names each coefficient that
+// misses, its target and by how much, also relative to the target.
+inline ::testing::AssertionResult Reproduces_Target_Within(DesignState state, double limit) {
   Section_Residuals(state, state.R_Source);
-  double largest = 0;
+  std::ostringstream misses;  // six digits are enough to tell by how much
   for (int k = 1; k <= state.Order; ++k) {
-    largest = std::max(largest, std::abs(state.Residual[k] / state.Proto_G[k]));
+    const double off = state.Residual[k];
+    const double target = state.Proto_G[k];
+    if (std::abs(off) <= limit * std::abs(target)) continue;
+    misses << "\n  c" << k << " = " << target << ", the cascade's P" << k << " - c" << k << " = " << off << ": "
+           << std::abs(off / target) << " of c" << k;
   }
-  return largest;
+  if (misses.str().empty()) return ::testing::AssertionSuccess();
+  std::ostringstream head;
+  head << "the cascade misses its target by more than " << limit << " of a coefficient:";
+  return ::testing::AssertionFailure() << head.str() << misses.str();
+}
+
+// A solution the design may take: every unknown positive, and the target
+// reproduced within limit as above. A miss names each unknown that is not
+// positive and each coefficient that misses.
+inline ::testing::AssertionResult Positive_Solution_Within(const DesignState& state, double limit) {
+  std::ostringstream not_positive;
+  for (int i = 1; i <= state.Order; ++i) {
+    if (!(state.Active_Coef[i] > 0)) not_positive << "\n  x" << i << " = " << state.Active_Coef[i];
+  }
+  ::testing::AssertionResult target = Reproduces_Target_Within(state, limit);
+  if (not_positive.str().empty()) return target;
+  ::testing::AssertionResult result = ::testing::AssertionFailure() << "unknowns not positive:" << not_positive.str();
+  if (!target) result << "\n" << target.message();
+  return result;
 }
 
 inline Design_Controls Active_Controls(char layout, const std::string& gain, const std::string& v1 = "10",

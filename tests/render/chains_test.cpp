@@ -48,12 +48,12 @@ struct Drawn_Chain {
 };
 
 void Expect_Dot(const Drawn_Chain& chain, int x, int y) {
-  EXPECT_TRUE(Minus(Block(x - 1, x + 1, y - 1, y + 1), Pixels_Of(chain.surface, Colour_Black)).empty())
+  EXPECT_PRED_FORMAT2(Holds_Pixels, Block(x - 1, x + 1, y - 1, y + 1), Pixels_Of(chain.surface, Colour_Black))
       << "dot at (" << x << ", " << y << ")";
 }
 
 void Expect_Ground(const Drawn_Chain& chain, int x, int y) {
-  EXPECT_TRUE(Minus(Block(x - 9, x + 8, y - 1, y + 1), Pixels_Of(chain.surface, Colour_Black)).empty())
+  EXPECT_PRED_FORMAT2(Holds_Pixels, Block(x - 9, x + 8, y - 1, y + 1), Pixels_Of(chain.surface, Colour_Black))
       << "ground at (" << x << ", " << y << ")";
   EXPECT_FALSE(chain.Black(x, y + 2)) << "below ground at " << x;
 }

@@ -57,14 +57,14 @@ void Expect_Probes(const Drawn_Ladder& ladder, const std::vector<Probe>& probes)
 // A junction dot: a black disc of radius 2, so its centre and the 8 pixels
 // around it are black.
 void Expect_Dot(const Drawn_Ladder& ladder, int x, int y) {
-  EXPECT_TRUE(Minus(Block(x - 1, x + 1, y - 1, y + 1), Pixels_Of(ladder.surface, Colour_Black)).empty())
+  EXPECT_PRED_FORMAT2(Holds_Pixels, Block(x - 1, x + 1, y - 1, y + 1), Pixels_Of(ladder.surface, Colour_Black))
       << "dot at (" << x << ", " << y << ")";
 }
 
 // A ground bar centred on (x, y): columns x-9..x+8, rows y-1..y+1, and
 // nothing directly left, right or below it.
 void Expect_Ground(const Drawn_Ladder& ladder, int x, int y) {
-  EXPECT_TRUE(Minus(Block(x - 9, x + 8, y - 1, y + 1), Pixels_Of(ladder.surface, Colour_Black)).empty())
+  EXPECT_PRED_FORMAT2(Holds_Pixels, Block(x - 9, x + 8, y - 1, y + 1), Pixels_Of(ladder.surface, Colour_Black))
       << "ground at (" << x << ", " << y << ")";
   EXPECT_FALSE(ladder.Black(x - 10, y)) << "left of ground at " << x;
   EXPECT_FALSE(ladder.Black(x + 9, y)) << "right of ground at " << x;

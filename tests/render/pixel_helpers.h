@@ -2,10 +2,17 @@
 // Pixel sets for render tests: build the expected pixels from column and row
 // ranges and compare them with what a surface holds.
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 #include <ostream>
 #include <set>
+#include <sstream>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "render/surface.h"
 
@@ -56,6 +63,108 @@ inline Pixel_Set Ring_Radius_5(int cx, int cy) {
       for (int sy : {-1, 1}) ring.insert({cx + sx * dx, cy + sy * dy});
   return ring;
 }
+
+// ---- Comparing pixel sets ----
+
+// A run of pixels along one row (y_lo == y_hi) or down one column.
+struct Pixel_Run {
+  int x_lo, x_hi, y_lo, y_hi;
+};
+
+// The set as the fewest runs along rows, in row order.
+inline std::vector<Pixel_Run> Row_Runs(const Pixel_Set& set) {
+  std::vector<std::pair<int, int>> by_row;  // (y, x)
+  for (const auto& [x, y] : set) by_row.push_back({y, x});
+  std::sort(by_row.begin(), by_row.end());
+  std::vector<Pixel_Run> runs;
+  for (const auto& [y, x] : by_row) {
+    if (!runs.empty() && runs.back().y_lo == y && runs.back().x_hi + 1 == x) {
+      runs.back().x_hi = x;
+    } else {
+      runs.push_back({x, x, y, y});
+    }
+  }
+  return runs;
+}
+
+// The set as the fewest runs down columns, in column order (the set's own).
+inline std::vector<Pixel_Run> Column_Runs(const Pixel_Set& set) {
+  std::vector<Pixel_Run> runs;
+  for (const auto& [x, y] : set) {
+    if (!runs.empty() && runs.back().x_lo == x && runs.back().y_hi + 1 == y) {
+      runs.back().y_hi = y;
+    } else {
+      runs.push_back({x, x, y, y});
+    }
+  }
+  return runs;
+}
+
+// Beyond this many runs a list gives only the count of the rest: a shape
+// that went wholly wrong is seen from its first runs.
+inline constexpr std::size_t Most_Runs_Listed = 128;
+
+// "(x, y)" for a pixel, "(x_lo..x_hi, y)" for a run along a row and
+// "(x, y_lo..y_hi)" for one down a column, by rows or by columns, whichever
+// takes fewer runs, so that a missing last column is one entry.
+inline std::string Pixel_List(const Pixel_Set& set) {
+  const std::vector<Pixel_Run> rows = Row_Runs(set);
+  const std::vector<Pixel_Run> columns = Column_Runs(set);
+  const bool by_columns = columns.size() < rows.size();
+  const std::vector<Pixel_Run>& runs = by_columns ? columns : rows;
+  std::ostringstream os;
+  os << set.size() << (set.size() == 1 ? " pixel" : " pixels");
+  if (set.empty()) return os.str();
+  os << (by_columns ? ", by columns:" : ", by rows:");
+  std::size_t listed_pixels = 0;
+  for (std::size_t i = 0; i < runs.size() && i < Most_Runs_Listed; ++i) {
+    const Pixel_Run& r = runs[i];
+    os << " (";
+    if (r.x_lo == r.x_hi) {
+      os << r.x_lo;
+    } else {
+      os << r.x_lo << ".." << r.x_hi;
+    }
+    os << ", ";
+    if (r.y_lo == r.y_hi) {
+      os << r.y_lo;
+    } else {
+      os << r.y_lo << ".." << r.y_hi;
+    }
+    os << ")";
+    listed_pixels += static_cast<std::size_t>(r.x_hi - r.x_lo + 1) * static_cast<std::size_t>(r.y_hi - r.y_lo + 1);
+  }
+  if (runs.size() > Most_Runs_Listed) {
+    os << " ... and " << runs.size() - Most_Runs_Listed << " more runs holding " << set.size() - listed_pixels
+       << " pixels";
+  }
+  return os.str();
+}
+
+// For EXPECT_PRED_FORMAT2(Same_Pixels, expected, got): on a difference it
+// lists the pixels missing from got and the extra ones in it, instead of
+// the first pixels of each side, which a difference at the end never shows.
+inline ::testing::AssertionResult Same_Pixels(const char* expected_text, const char* got_text,
+                                              const Pixel_Set& expected, const Pixel_Set& got) {
+  if (expected == got) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << got_text << " (" << got.size() << " pixels) differs from " << expected_text
+                                       << " (" << expected.size() << " pixels).\n  missing, expected but not got: "
+                                       << Pixel_List(Minus(expected, got))
+                                       << "\n  extra, got but not expected: " << Pixel_List(Minus(got, expected));
+}
+
+// For EXPECT_PRED_FORMAT2(Holds_Pixels, required, got): every required
+// pixel is in got, which may hold others; lists the missing ones.
+inline ::testing::AssertionResult Holds_Pixels(const char* required_text, const char* got_text,
+                                               const Pixel_Set& required, const Pixel_Set& got) {
+  const Pixel_Set missing = Minus(required, got);
+  if (missing.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << got_text << " lacks pixels of " << required_text
+                                       << ".\n  missing: " << Pixel_List(missing);
+}
+
+// The set to compare with where nothing may be painted.
+inline const Pixel_Set No_Pixels;
 
 // The pixels of the surface that hold the colour.
 inline Pixel_Set Pixels_Of(const Surface& surface, Colour colour) {

@@ -177,7 +177,7 @@ TEST(Passive_Schema, UnknownKindDrawsNothingButStillSetsTheEditAndTheFlag) {
   DesignState state = Passive_Design('X', 50, 75);
   Picture picture;
   EXPECT_EQ(Draw_Passive_Schema(picture.surface, state, "50.00"), "75.00");
-  EXPECT_TRUE(Painted(picture.surface).empty());
+  EXPECT_PRED_FORMAT2(Same_Pixels, No_Pixels, Painted(picture.surface));
   EXPECT_TRUE(picture.painter.calls.empty());
   EXPECT_FALSE(state.No_Solution);
 }
@@ -241,7 +241,7 @@ TEST(Active_Schema, UnknownKindStillListsTheValuesAndSetsTheEdits) {
   const Section_Count count = Draw_Active_Schema(picture.surface, state, "2");
   EXPECT_EQ(count.Sections, 3);
   EXPECT_TRUE(count.Edit_Hodn3_Enabled);
-  EXPECT_TRUE(Painted(picture.surface).empty());
+  EXPECT_PRED_FORMAT2(Same_Pixels, No_Pixels, Painted(picture.surface));
   EXPECT_EQ(picture.painter.calls.size(), 13u);  // 12 value lines and the gain label
   EXPECT_EQ(picture.surface.Pen.Color, Colour_Black);
 }

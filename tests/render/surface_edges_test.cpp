@@ -75,8 +75,8 @@ TEST_P(Surface_Clipping, PaintsThePartOfTheWholeShapeThatLiesOnThePicture) {
   Surface whole(Picture_Width + 2 * Margin, Picture_Height + 2 * Margin);
   Draw(whole, c, Margin);
 
-  EXPECT_EQ(Pixels_Of(picture, Colour_Red), Window(whole, Colour_Red));
-  EXPECT_EQ(Pixels_Of(picture, Colour_Yellow), Window(whole, Colour_Yellow));
+  EXPECT_PRED_FORMAT2(Same_Pixels, Window(whole, Colour_Red), Pixels_Of(picture, Colour_Red));
+  EXPECT_PRED_FORMAT2(Same_Pixels, Window(whole, Colour_Yellow), Pixels_Of(picture, Colour_Yellow));
 
   // The case does cross an edge, and reaches the edge lines it names.
   const Pixel_Set painted = Painted(picture);
@@ -184,8 +184,8 @@ TEST(Surface_Far_Shapes, PaintTheirPartOnThePicture) {
     if (row.shape == Shape::Line) surface.Line(row.x1, row.y1, row.x2, row.y2);
     if (row.shape == Shape::Ellipse) surface.Ellipse(row.x1, row.y1, row.x2, row.y2);
     if (row.shape == Shape::Rectangle) surface.Rectangle(row.x1, row.y1, row.x2, row.y2);
-    EXPECT_EQ(Pixels_Of(surface, Colour_Red), row.outline);
-    EXPECT_EQ(Pixels_Of(surface, Colour_Yellow), row.inside);
+    EXPECT_PRED_FORMAT2(Same_Pixels, row.outline, Pixels_Of(surface, Colour_Red));
+    EXPECT_PRED_FORMAT2(Same_Pixels, row.inside, Pixels_Of(surface, Colour_Yellow));
   }
 }
 
@@ -194,7 +194,7 @@ TEST(Surface_Far_Shapes, PaintTheirPartOnThePicture) {
 class Surface_Edge_Lines : public ::testing::TestWithParam<Line_Case> {};
 
 TEST_P(Surface_Edge_Lines, PaintExactlyTheirPixelsOnThePicture) {
-  EXPECT_EQ(Line_Pixels(GetParam()), GetParam().expected);
+  EXPECT_PRED_FORMAT2(Same_Pixels, GetParam().expected, Line_Pixels(GetParam()));
 }
 
 // Width 1: start painted, end left out, so a line that starts beyond an edge
@@ -288,7 +288,7 @@ TEST(Surface_Edge_Pixels, OutsideTheRasterReadsWhiteEvenWhenEveryPixelIsPainted)
   surface.Pen = {Colour_Red, 3};
   surface.Brush.Color = Colour_Red;
   surface.Rectangle(0, 0, Picture_Width, Picture_Height);
-  ASSERT_EQ(Pixels_Of(surface, Colour_Red).size(), static_cast<size_t>(Picture_Width) * Picture_Height);
+  ASSERT_PRED_FORMAT2(Same_Pixels, Block(0, Last_X, 0, Last_Y), Pixels_Of(surface, Colour_Red));
   EXPECT_EQ(surface.Pixel(Last_X, Last_Y), Colour_Red);
   // Column 628 of row y would otherwise be the first pixel of row y + 1.
   for (int y : {0, 5, Last_Y - 1}) EXPECT_EQ(surface.Pixel(Picture_Width, y), Colour_White) << y;

@@ -18,14 +18,16 @@ class Surface_Short_Lines : public ::testing::TestWithParam<Line_Case> {};
 class Surface_Line_Ties : public ::testing::TestWithParam<Line_Case> {};
 class Surface_Band_Sides : public ::testing::TestWithParam<Line_Case> {};
 
-TEST_P(Surface_Short_Lines, PaintExactlyTheirPixels) { EXPECT_EQ(Line_Pixels(GetParam()), GetParam().expected); }
+TEST_P(Surface_Short_Lines, PaintExactlyTheirPixels) {
+  EXPECT_PRED_FORMAT2(Same_Pixels, GetParam().expected, Line_Pixels(GetParam()));
+}
 
 TEST_P(Surface_Line_Ties, PaintTheNearerPixelAndOnATieTheOneFurtherFromTheStart) {
-  EXPECT_EQ(Line_Pixels(GetParam()), GetParam().expected);
+  EXPECT_PRED_FORMAT2(Same_Pixels, GetParam().expected, Line_Pixels(GetParam()));
 }
 
 TEST_P(Surface_Band_Sides, HoldTheCentresOnASideWhenTheBandLiesToTheirRight) {
-  EXPECT_EQ(Line_Pixels(GetParam()), GetParam().expected);
+  EXPECT_PRED_FORMAT2(Same_Pixels, GetParam().expected, Line_Pixels(GetParam()));
 }
 
 // One step from (10, 20) in each of the eight directions. Width 1 paints the
@@ -167,7 +169,7 @@ TEST(Surface_Wide_Lines, PaintTheSameBandFromEitherEnd) {
     forward.Line(r.x1, r.y1, r.x2, r.y2);
     backward.Line(r.x2, r.y2, r.x1, r.y1);
     EXPECT_FALSE(Painted(forward).empty());
-    EXPECT_EQ(Painted(forward), Painted(backward));
+    EXPECT_PRED_FORMAT2(Same_Pixels, Painted(forward), Painted(backward));
   }
 }
 
@@ -192,8 +194,8 @@ TEST_P(Surface_Small_Ellipses, PaintExactlyTheirInsideAndOutline) {
   const Small_Ellipse_Case& c = GetParam();
   Surface surface = Red_Pen_Yellow_Brush(c.width);
   surface.Ellipse(c.x1, c.y1, c.x2, c.y2);
-  EXPECT_EQ(Pixels_Of(surface, Colour_Yellow), c.inside);
-  EXPECT_EQ(Pixels_Of(surface, Colour_Red), c.outline);
+  EXPECT_PRED_FORMAT2(Same_Pixels, c.inside, Pixels_Of(surface, Colour_Yellow));
+  EXPECT_PRED_FORMAT2(Same_Pixels, c.outline, Pixels_Of(surface, Colour_Red));
 }
 
 Pixel_Set Corners(int lo, int hi) { return {{lo, lo}, {hi, lo}, {lo, hi}, {hi, hi}}; }
@@ -295,7 +297,7 @@ TEST(Surface_Wide_Ellipses, CentresOnTheBandsBoundaryCountWhenTheBandLiesToTheir
     const int c = row.left + row.radius;
     surface.Ellipse(row.left, row.left, row.left + 2 * row.radius, row.left + 2 * row.radius);
     const Pixel_Set band = Circle_Band(c, c, row.radius - 1, row.radius + 1);
-    EXPECT_EQ(Painted(surface), band);
+    EXPECT_PRED_FORMAT2(Same_Pixels, band, Painted(surface));
     // The boundary cases themselves, so that a wrong expectation cannot hide them.
     if (row.radius == 4) {
       EXPECT_EQ(band.count({c - 3, c - 4}) + band.count({c - 4, c + 3}), 2u);
@@ -334,25 +336,26 @@ TEST(Surface_Small_Arcs, EachHalfIsTheOutlineOnItsSideOfTheCentre) {
       surface.Brush.Color = Colour_Black;  // never used by an arc
       surface.Pen.Color = Colour_Red;
       surface.Arc(x1, y1, x2, y2, sx, sy, ex, ey);
-      EXPECT_TRUE(Pixels_Of(surface, Colour_Black).empty());
+      EXPECT_PRED_FORMAT2(Same_Pixels, No_Pixels, Pixels_Of(surface, Colour_Black));
       return Pixels_Of(surface, Colour_Red);
     };
     // Start and end 10 pixels out: straight right, left, above and below C.
     const Pixel_Set upper = arc(b.x1, b.y1, b.x2, b.y2, cx + 10, cy, cx - 10, cy);
     const Pixel_Set lower = arc(b.x1, b.y1, b.x2, b.y2, cx - 10, cy, cx + 10, cy);
-    EXPECT_EQ(Union({upper, lower}), ring);
-    EXPECT_EQ(arc(b.x2, b.y2, b.x1, b.y1, cx + 10, cy, cx - 10, cy), upper) << "corners exchanged";
-    EXPECT_EQ(arc(b.x1, b.y2, b.x2, b.y1, cx - 10, cy, cx + 10, cy), lower) << "corners mixed";
+    EXPECT_PRED_FORMAT2(Same_Pixels, ring, Union({upper, lower}));
+    EXPECT_PRED_FORMAT2(Same_Pixels, upper, arc(b.x2, b.y2, b.x1, b.y1, cx + 10, cy, cx - 10, cy))
+        << "corners exchanged";
+    EXPECT_PRED_FORMAT2(Same_Pixels, lower, arc(b.x1, b.y2, b.x2, b.y1, cx - 10, cy, cx + 10, cy)) << "corners mixed";
 
     // The pixel at C itself, which only the two smallest boxes have on their
     // outline, has no direction of its own.
     if (ring.count({cx, cy})) continue;
     const Pixel_Set right = arc(b.x1, b.y1, b.x2, b.y2, cx, cy + 10, cx, cy - 10);
     const Pixel_Set left = arc(b.x1, b.y1, b.x2, b.y2, cx, cy - 10, cx, cy + 10);
-    EXPECT_EQ(upper, Filter_Pixels(ring, [&](int, int y) { return y <= cy; }));
-    EXPECT_EQ(lower, Filter_Pixels(ring, [&](int, int y) { return y >= cy; }));
-    EXPECT_EQ(right, Filter_Pixels(ring, [&](int x, int) { return x >= cx; }));
-    EXPECT_EQ(left, Filter_Pixels(ring, [&](int x, int) { return x <= cx; }));
+    EXPECT_PRED_FORMAT2(Same_Pixels, Filter_Pixels(ring, [&](int, int y) { return y <= cy; }), upper);
+    EXPECT_PRED_FORMAT2(Same_Pixels, Filter_Pixels(ring, [&](int, int y) { return y >= cy; }), lower);
+    EXPECT_PRED_FORMAT2(Same_Pixels, Filter_Pixels(ring, [&](int x, int) { return x >= cx; }), right);
+    EXPECT_PRED_FORMAT2(Same_Pixels, Filter_Pixels(ring, [&](int x, int) { return x <= cx; }), left);
   }
 }
 
@@ -367,9 +370,9 @@ TEST(Surface_Arc_Sweep, EndRoundedTo360DegreesIsTheStartDirection) {
     return Painted(surface);
   };
   // Seen from the centre (5, 5): (10005, 8) lies 0.017 degrees, (10005, 22) 0.097 degrees below the right.
-  EXPECT_EQ(arc(10005, 8), arc(10, 5));
-  EXPECT_EQ(arc(10, 5), (Pixel_Set{{10, 5}}));
-  EXPECT_EQ(arc(10005, 22), Ring_Radius_5(5, 5));
+  EXPECT_PRED_FORMAT2(Same_Pixels, arc(10, 5), arc(10005, 8));
+  EXPECT_PRED_FORMAT2(Same_Pixels, (Pixel_Set{{10, 5}}), arc(10, 5));
+  EXPECT_PRED_FORMAT2(Same_Pixels, Ring_Radius_5(5, 5), arc(10005, 22));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST(Surface_State, StartsWithBlackThinPenWhiteSolidBrushAndWhiteRaster) {
   EXPECT_EQ(surface.Pen.Width, 1);
   EXPECT_EQ(surface.Brush.Color, Colour_White);
   EXPECT_EQ(surface.Brush.Style, Brush_Style::Solid);
-  EXPECT_TRUE(Painted(surface).empty());
+  EXPECT_PRED_FORMAT2(Same_Pixels, No_Pixels, Painted(surface));
 }
 
 TEST(Surface_State, HoldsTheColoursExactlyAndClipsOutsideTheRaster) {
@@ -32,7 +32,7 @@ TEST(Surface_State, HoldsTheColoursExactlyAndClipsOutsideTheRaster) {
   surface.Set_Pixel(-1, 0, Colour_Red);
   surface.Set_Pixel(628, 5, Colour_Red);
   surface.Set_Pixel(5, 178, Colour_Red);
-  EXPECT_EQ(Painted(surface).size(), colours.size());
+  EXPECT_PRED_FORMAT2(Same_Pixels, Block(0, static_cast<int>(colours.size()) - 1, 0, 0), Painted(surface));
   EXPECT_EQ(surface.Pixel(-1, 0), Colour_White);
   EXPECT_EQ(surface.Pixel(627, 177), Colour_White);
 }
@@ -70,7 +70,7 @@ TEST(Surface_State, FillRowPaintsItsRunCutToTheRaster) {
     SCOPED_TRACE(testing::Message() << row.x << ", " << row.y << ", " << row.count);
     Surface surface;
     surface.Fill_Row(row.x, row.y, row.count, Colour_Red);
-    EXPECT_EQ(Painted(surface), row.expected);
+    EXPECT_PRED_FORMAT2(Same_Pixels, row.expected, Painted(surface));
   }
 }
 
@@ -98,7 +98,7 @@ TEST_P(Surface_Line, PaintsExactlyTheExpectedPixels) {
   Surface surface;
   surface.Pen.Width = c.width;
   surface.Line(c.x1, c.y1, c.x2, c.y2);
-  EXPECT_EQ(Pixels_Of(surface, Colour_Black), c.expected);
+  EXPECT_PRED_FORMAT2(Same_Pixels, c.expected, Pixels_Of(surface, Colour_Black));
 }
 
 // Width 1: start painted, end left out, nearest pixel on the shorter axis
@@ -160,9 +160,9 @@ TEST_P(Surface_Rectangle_Corners, AnyCornerOrderGivesColumns60To109Rows20To99) {
   surface.Brush.Color = Colour_Yellow;
   surface.Rectangle(c.x1, c.y1, c.x2, c.y2);
   const Pixel_Set inside = Block(61, 108, 21, 98);
-  EXPECT_EQ(Pixels_Of(surface, Colour_Yellow), inside);
-  EXPECT_EQ(Pixels_Of(surface, Colour_Red), Minus(Block(60, 109, 20, 99), inside));
-  EXPECT_EQ(Painted(surface), Block(60, 109, 20, 99));
+  EXPECT_PRED_FORMAT2(Same_Pixels, inside, Pixels_Of(surface, Colour_Yellow));
+  EXPECT_PRED_FORMAT2(Same_Pixels, Minus(Block(60, 109, 20, 99), inside), Pixels_Of(surface, Colour_Red));
+  EXPECT_PRED_FORMAT2(Same_Pixels, Block(60, 109, 20, 99), Painted(surface));
 }
 
 // clang-format off
@@ -194,8 +194,8 @@ TEST(Surface_Rectangle, WidePensPaintTheBandAroundTheBorderPath) {
     surface.Pen = {Colour_Red, row.width};
     surface.Brush.Color = Colour_Yellow;
     surface.Rectangle(10, 10, 20, 16);
-    EXPECT_EQ(Pixels_Of(surface, Colour_Red), row.outline);
-    EXPECT_EQ(Pixels_Of(surface, Colour_Yellow), row.inside);
+    EXPECT_PRED_FORMAT2(Same_Pixels, row.outline, Pixels_Of(surface, Colour_Red));
+    EXPECT_PRED_FORMAT2(Same_Pixels, row.inside, Pixels_Of(surface, Colour_Yellow));
   }
 }
 
@@ -249,8 +249,8 @@ TEST(Surface_Rectangle, EdgesAndDegenerateBoxes) {
     surface.Pen = {Colour_Red, row.width};
     surface.Brush.Color = Colour_Yellow;
     surface.Rectangle(row.x1, row.y1, row.x2, row.y2);
-    EXPECT_EQ(Pixels_Of(surface, Colour_Red), row.outline);
-    EXPECT_EQ(Pixels_Of(surface, Colour_Yellow), row.inside);
+    EXPECT_PRED_FORMAT2(Same_Pixels, row.outline, Pixels_Of(surface, Colour_Red));
+    EXPECT_PRED_FORMAT2(Same_Pixels, row.inside, Pixels_Of(surface, Colour_Yellow));
   }
 }
 
@@ -260,7 +260,7 @@ TEST(Surface_Rectangle, ClearBrushLeavesTheInsideAlone) {
   surface.Brush = {Colour_Yellow, Brush_Style::Clear};
   surface.Rectangle(10, 10, 20, 16);
   EXPECT_EQ(surface.Pixel(15, 12), Colour_Red);
-  EXPECT_TRUE(Pixels_Of(surface, Colour_Yellow).empty());
+  EXPECT_PRED_FORMAT2(Same_Pixels, No_Pixels, Pixels_Of(surface, Colour_Yellow));
 }
 
 TEST(Surface_Rectangle, WholeRasterBoxReachesTheLastColumnAndRow) {
@@ -271,7 +271,7 @@ TEST(Surface_Rectangle, WholeRasterBoxReachesTheLastColumnAndRow) {
   EXPECT_EQ(surface.Pixel(627, 177), Colour_Red);
   EXPECT_EQ(surface.Pixel(627, 0), Colour_Red);
   EXPECT_EQ(surface.Pixel(0, 177), Colour_Red);
-  EXPECT_EQ(Pixels_Of(surface, Colour_Yellow), Block(1, 626, 1, 176));
+  EXPECT_PRED_FORMAT2(Same_Pixels, Block(1, 626, 1, 176), Pixels_Of(surface, Colour_Yellow));
 }
 
 // ---- Ellipse and Arc ----
@@ -289,7 +289,7 @@ TEST(Surface_Ellipse, CircleOutlineIsTheRingOfRadius5) {
   surface.Ellipse(0, 0, 10, 10);
   const Pixel_Set ring = Ring_Radius_5(5, 5);
   ASSERT_EQ(ring.size(), 28u);
-  EXPECT_EQ(Painted(surface), ring);
+  EXPECT_PRED_FORMAT2(Same_Pixels, ring, Painted(surface));
 }
 
 TEST(Surface_Ellipse, SmallDiscHasRingOutlineAndFilledCentre) {
@@ -299,9 +299,10 @@ TEST(Surface_Ellipse, SmallDiscHasRingOutlineAndFilledCentre) {
   surface.Pen.Color = Colour_Red;
   surface.Brush.Color = Colour_Black;
   surface.Ellipse(12, 12, 8, 8);
-  EXPECT_EQ(Pixels_Of(surface, Colour_Black), Block(9, 11, 9, 11));
-  EXPECT_EQ(Pixels_Of(surface, Colour_Red), Minus(Block(8, 12, 8, 12), Union({Block(9, 11, 9, 11),
-                                                                             {{8, 8}, {12, 8}, {8, 12}, {12, 12}}})));
+  EXPECT_PRED_FORMAT2(Same_Pixels, Block(9, 11, 9, 11), Pixels_Of(surface, Colour_Black));
+  EXPECT_PRED_FORMAT2(Same_Pixels,
+                      Minus(Block(8, 12, 8, 12), Union({Block(9, 11, 9, 11), {{8, 8}, {12, 8}, {8, 12}, {12, 12}}})),
+                      Pixels_Of(surface, Colour_Red));
 }
 
 struct Box_Case {
@@ -348,7 +349,7 @@ TEST_P(Surface_Ellipse_Outline, IsOneConnectedRingThroughTheFourSides) {
       for (int dx = -1; dx <= 1; ++dx)
         if (ring.count({x + dx, y + dy}) && seen.insert({x + dx, y + dy}).second) queue.push_back({x + dx, y + dy});
   }
-  EXPECT_EQ(seen.size(), ring.size());
+  EXPECT_PRED_FORMAT2(Same_Pixels, ring, seen) << "reached from the first pixel through neighbours";
 }
 
 // clang-format off
@@ -380,8 +381,8 @@ TEST_P(Surface_Arc, PaintsThePieceOfTheRingWithinTheSweep) {
   surface.Brush.Color = Colour_Black;  // never used by an arc
   surface.Pen.Color = Colour_Red;
   surface.Arc(0, 0, 10, 10, c.sx, c.sy, c.ex, c.ey);
-  EXPECT_EQ(Painted(surface), Filter(Ring_Radius_5(5, 5), c.keep));
-  EXPECT_TRUE(Pixels_Of(surface, Colour_Black).empty());
+  EXPECT_PRED_FORMAT2(Same_Pixels, Filter(Ring_Radius_5(5, 5), c.keep), Painted(surface));
+  EXPECT_PRED_FORMAT2(Same_Pixels, No_Pixels, Pixels_Of(surface, Colour_Black));
 }
 
 // clang-format off
@@ -408,15 +409,15 @@ TEST(Surface_Text, HandsTheBytesToThePainterAndIgnoresTheBrush) {
   surface.TextOut(50, 60, "k\xCE\xA9");  // "kΩ", three bytes
   ASSERT_EQ(painter.calls.size(), 1u);
   EXPECT_EQ(painter.calls[0], (Text_Call{50, 60, "k\xCE\xA9"}));
-  EXPECT_EQ(Pixels_Of(surface, Colour_Black), Block(50, 52, 60, 60));
+  EXPECT_PRED_FORMAT2(Same_Pixels, Block(50, 52, 60, 60), Pixels_Of(surface, Colour_Black));
   EXPECT_EQ(surface.Pixel(53, 60), Colour_Red);
-  EXPECT_TRUE(Pixels_Of(surface, Colour_Yellow).empty());
+  EXPECT_PRED_FORMAT2(Same_Pixels, No_Pixels, Pixels_Of(surface, Colour_Yellow));
 }
 
 TEST(Surface_Text, WithoutPainterNothingChanges) {
   Surface surface;
   surface.TextOut(5, 5, "abc");
-  EXPECT_TRUE(Painted(surface).empty());
+  EXPECT_PRED_FORMAT2(Same_Pixels, No_Pixels, Painted(surface));
 }
 
 TEST(Surface_Refresh, CallsTheHandlerOnceEachTime) {

@@ -114,10 +114,10 @@ TEST_P(Symbol_Test, PaintsItsPixelsThenItsLabelAndReturnsTheNextStart) {
   const Symbol_Case& c = GetParam();
   Drawn d;
   EXPECT_EQ(c.draw(d.surface), c.result);
-  EXPECT_EQ(Painted(d.surface), c.pixels);
+  EXPECT_PRED_FORMAT2(Same_Pixels, c.pixels, Painted(d.surface));
   EXPECT_EQ(d.painter.calls, c.texts);
   ASSERT_FALSE(d.painter.painted_before.empty());
-  EXPECT_EQ(d.painter.painted_before.front(), c.pixels);  // every line before the first text
+  EXPECT_PRED_FORMAT2(Same_Pixels, c.pixels, d.painter.painted_before.front());  // every line before the first text
 }
 
 TEST_P(Symbol_Test, SetsOnlyTheBrushWhiteAndKeepsThePen) {
@@ -130,7 +130,7 @@ TEST_P(Symbol_Test, SetsOnlyTheBrushWhiteAndKeepsThePen) {
   EXPECT_EQ(d.surface.Pen.Width, 1);
   EXPECT_EQ(d.surface.Brush.Color, Colour_White);
   EXPECT_EQ(d.surface.Brush.Style, Brush_Style::Solid);
-  EXPECT_EQ(Pixels_Of(d.surface, Colour_Red), c.pixels);  // drawn in the pen colour it found
+  EXPECT_PRED_FORMAT2(Same_Pixels, c.pixels, Pixels_Of(d.surface, Colour_Red));  // drawn in the pen colour it found
 }
 
 INSTANTIATE_TEST_SUITE_P(Symbols, Symbol_Test, ::testing::ValuesIn(Symbol_Cases()), test_names::By_Name{});
@@ -172,8 +172,8 @@ TEST_P(Symbol_Chain, JoinsWithoutGapOrOverlap) {
   c.first(chained, 10);
   chained.Pen.Color = Colour_Red;
   c.second(chained, joint);
-  EXPECT_EQ(Pixels_Of(chained, Colour_Black), Painted(alone_first));
-  EXPECT_EQ(Pixels_Of(chained, Colour_Red), Painted(alone_second));
+  EXPECT_PRED_FORMAT2(Same_Pixels, Painted(alone_first), Pixels_Of(chained, Colour_Black));
+  EXPECT_PRED_FORMAT2(Same_Pixels, Painted(alone_second), Pixels_Of(chained, Colour_Red));
 
   const int wire = 80;
   if (c.vertical) {
@@ -210,9 +210,11 @@ TEST(Symbol_Label, AboveTheTopEdgeIsCutOffAndNothingElseChanges) {
   d.painter.marker = Colour_Red;
   Draw_C_Horiz(d.surface, 1, X, 18);
   EXPECT_EQ(d.painter.calls, (std::vector<Text_Call>{{X + 18, -2, "C1"}}));
-  EXPECT_TRUE(Pixels_Of(d.surface, Colour_Red).empty());
-  EXPECT_EQ(Painted(d.surface), Union({Block(X, X + 19, 18, 18), Block(X + 20, X + 23, 11, 24),
-                                       Block(X + 27, X + 30, 11, 24), Block(X + 30, X + 49, 18, 18)}));
+  EXPECT_PRED_FORMAT2(Same_Pixels, No_Pixels, Pixels_Of(d.surface, Colour_Red));
+  EXPECT_PRED_FORMAT2(Same_Pixels,
+                      Union({Block(X, X + 19, 18, 18), Block(X + 20, X + 23, 11, 24), Block(X + 27, X + 30, 11, 24),
+                             Block(X + 30, X + 49, 18, 18)}),
+                      Painted(d.surface));
 }
 
 TEST(Symbol_Ground, BarIsEighteenByThreeWhateverTheWidthAndLeavesWidthOne) {
@@ -222,7 +224,7 @@ TEST(Symbol_Ground, BarIsEighteenByThreeWhateverTheWidthAndLeavesWidthOne) {
     surface.Pen.Width = width;
     surface.Brush.Color = Colour_Yellow;
     Draw_Ground(surface, X, Y);
-    EXPECT_EQ(Painted(surface), Block(X - 9, X + 8, Y - 1, Y + 1));
+    EXPECT_PRED_FORMAT2(Same_Pixels, Block(X - 9, X + 8, Y - 1, Y + 1), Painted(surface));
     EXPECT_EQ(surface.Pen.Width, 1);
     EXPECT_EQ(surface.Brush.Color, Colour_White);
   }
@@ -232,8 +234,10 @@ TEST(Symbol_Dot, IsABlackDiscOfRadiusTwoAndLeavesTheBrushBlack) {
   Surface surface;
   Draw_Dot(surface, X, Y);
   const Pixel_Set corners = {{X - 2, Y - 2}, {X + 2, Y - 2}, {X - 2, Y + 2}, {X + 2, Y + 2}};
-  EXPECT_EQ(Pixels_Of(surface, Colour_Black), Minus(Block(X - 2, X + 2, Y - 2, Y + 2), corners));
-  EXPECT_EQ(Painted(surface).size(), 21u);
+  const Pixel_Set dot = Minus(Block(X - 2, X + 2, Y - 2, Y + 2), corners);
+  ASSERT_EQ(dot.size(), 21u);
+  EXPECT_PRED_FORMAT2(Same_Pixels, dot, Pixels_Of(surface, Colour_Black));
+  EXPECT_PRED_FORMAT2(Same_Pixels, dot, Painted(surface));
   EXPECT_EQ(surface.Brush.Color, Colour_Black);
   EXPECT_EQ(surface.Pen.Color, Colour_Black);
 }
@@ -245,9 +249,10 @@ TEST(Symbol_Dot, ResistorDrawnNextIsStillWhiteInside) {
   Draw_Dot(surface, 20, 20);
   Draw_R_Horiz(surface, 1, X, Y);
   const Pixel_Set inside = Block(X + 11, X + 38, Y - 4, Y + 3);
-  EXPECT_EQ(Keep(Pixels_Of(surface, Colour_White), [&](int x, int y) { return inside.count({x, y}) > 0; }), inside);
-  EXPECT_EQ(Keep(Pixels_Of(surface, Colour_Black), [](int x, int) { return x >= X; }),
-            Union({Block(X, X + 9, Y, Y), Border(X + 10, X + 39, Y - 5, Y + 4), Block(X + 40, X + 49, Y, Y)}));
+  EXPECT_PRED_FORMAT2(Holds_Pixels, inside, Pixels_Of(surface, Colour_White));
+  const Pixel_Set resistor =
+      Union({Block(X, X + 9, Y, Y), Border(X + 10, X + 39, Y - 5, Y + 4), Block(X + 40, X + 49, Y, Y)});
+  EXPECT_PRED_FORMAT2(Same_Pixels, resistor, Keep(Pixels_Of(surface, Colour_Black), [](int x, int) { return x >= X; }));
 }
 
 TEST(Clear_Image, WipesEveryPixelWhiteAndLeavesAWhitePen) {
@@ -260,7 +265,7 @@ TEST(Clear_Image, WipesEveryPixelWhiteAndLeavesAWhitePen) {
   surface.Brush = {Colour_Yellow, Brush_Style::Clear};
 
   Clear_Image(surface);
-  EXPECT_TRUE(Painted(surface).empty());
+  EXPECT_PRED_FORMAT2(Same_Pixels, No_Pixels, Painted(surface));
   EXPECT_EQ(surface.Pixel(627, 177), Colour_White);
   EXPECT_EQ(refreshes, 1);
   EXPECT_EQ(surface.Pen.Color, Colour_White);
@@ -270,7 +275,7 @@ TEST(Clear_Image, WipesEveryPixelWhiteAndLeavesAWhitePen) {
 
   surface.Pen.Width = 1;
   surface.Line(0, 5, 100, 5);
-  EXPECT_TRUE(Painted(surface).empty());
+  EXPECT_PRED_FORMAT2(Same_Pixels, No_Pixels, Painted(surface));
 }
 
 TEST(Show_No_Solution, WritesTheTwoLinesOnTheClearedPicture) {
@@ -285,7 +290,7 @@ TEST(Show_No_Solution, WritesTheTwoLinesOnTheClearedPicture) {
             (Text_Call{50, 70, "Zm\xC4\x95\xC5\x88te zes\xC3\xADlen\xC3\xAD opra\xC4\x8Dn\xC3\xAD" "ch zesilova\xC4\x8D\xC5\xAF."}));
   EXPECT_EQ(d.painter.calls[0].text.size(), 40u);
   EXPECT_EQ(d.painter.calls[1].text.size(), 45u);
-  EXPECT_TRUE(Painted(d.surface).empty());
+  EXPECT_PRED_FORMAT2(Same_Pixels, No_Pixels, Painted(d.surface));
   EXPECT_EQ(d.surface.Pen.Color, Colour_Black);
   EXPECT_EQ(d.surface.Pen.Width, 2);
   EXPECT_EQ(d.surface.Brush.Color, Colour_Pink);

@@ -46,10 +46,10 @@ TEST_F(Tolerance_Scheme, DefaultLowPassPaintsZonesEdgesAndLevelLines) {
   const Pixel_Set black = Union({Block(60, 109, 19, 20), Block(109, 110, 20, 99), Block(129, 130, 10, 79),
                                  Block(130, 209, 79, 80)});
   const Pixel_Set red = Union({Block(10, 59, 20, 20), Block(210, 259, 80, 80)});
-  EXPECT_EQ(Pixels_Of(surface, Colour_Yellow), yellow);
-  EXPECT_EQ(Pixels_Of(surface, Colour_Black), black);
-  EXPECT_EQ(Pixels_Of(surface, Colour_Red), red);
-  EXPECT_EQ(Painted(surface), Union({yellow, black, red}));
+  EXPECT_PRED_FORMAT2(Same_Pixels, yellow, Pixels_Of(surface, Colour_Yellow));
+  EXPECT_PRED_FORMAT2(Same_Pixels, black, Pixels_Of(surface, Colour_Black));
+  EXPECT_PRED_FORMAT2(Same_Pixels, red, Pixels_Of(surface, Colour_Red));
+  EXPECT_PRED_FORMAT2(Same_Pixels, Union({yellow, black, red}), Painted(surface));
   // The white outline shows between the yellow and the black f1 edge.
   EXPECT_EQ(surface.Pixel(108, 50), Colour_White);
   EXPECT_EQ(surface.Pixel(60, 50), Colour_White);
@@ -65,13 +65,13 @@ TEST_F(Tolerance_Scheme, ClearsWhateverWasOnThePicture) {
   for (int x = 0; x < surface.Width(); ++x) surface.Set_Pixel(x, 177, Colour_Black);
   surface.Set_Pixel(627, 0, Colour_Black);
   Draw(Kind(false, false, false, false));
-  EXPECT_TRUE(Painted(surface).empty());
+  EXPECT_PRED_FORMAT2(Same_Pixels, No_Pixels, Painted(surface));
 }
 
 TEST_F(Tolerance_Scheme, NoKindCheckedGivesOnlyTheUnitLabelWithWhitePenWidthTwo) {
   state.Freq_Unit = "MHz";
   Draw(Kind(false, false, false, false));
-  EXPECT_TRUE(Painted(surface).empty());
+  EXPECT_PRED_FORMAT2(Same_Pixels, No_Pixels, Painted(surface));
   EXPECT_EQ(painter.calls, (std::vector<Text_Call>{{100, 140, "[ MHz ]"}}));
   EXPECT_EQ(surface.Pen.Color, Colour_White);
   EXPECT_EQ(surface.Pen.Width, 2);

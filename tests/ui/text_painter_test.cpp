@@ -124,7 +124,12 @@ TEST(Qt_Text_Painter, ATextGivesTheSameGlyphsEveryTime) {
     EXPECT_EQ(Glyphs(used, text, 300, 120), expected) << "after a longer text";
     EXPECT_EQ(Glyphs(used, text, 7, 100), expected) << "again";
     Surface others;
-    for (int i = 0; i < 1000; ++i) used.Paint_Text(others, 10, 10, "C" + std::to_string(i));
+    for (int i = 0; i < 1000; ++i) {
+      // Appended, not "C" + ...: GCC 12 sees a false overlap (-Wrestrict) there in a Release build.
+      std::string label = "C";
+      label += std::to_string(i);
+      used.Paint_Text(others, 10, 10, label);
+    }
     EXPECT_EQ(Glyphs(used, text, 40, 30), expected) << "after a thousand others";
   }
 }
