@@ -13,6 +13,7 @@ program=$(realpath "$1")
 work=$(mktemp -d)
 at_exit 'rm -rf "$work"'
 cd "$work"
+require xwd:x11-apps
 start_x_server
 
 # Sets $colour to the colour of one pixel of the window as RRGGBB, read from

@@ -88,12 +88,25 @@ fail() {
   exit 1
 }
 
+# Fails, naming the Debian package, where a command the test calls is
+# missing: a test that cannot look at the window says why, not that no
+# window came.
+#   require command:package...
+require() {
+  local entry
+  for entry in "$@"; do
+    command -v "${entry%%:*}" > /dev/null ||
+      fail "the window test needs ${entry%%:*}, from the package ${entry#*:} (scripts/install-deps installs it)"
+  done
+}
+
 # Starts an X server of the test's own and points DISPLAY at it. The server
 # chooses a display that nobody else holds (a server of another container
 # that shares this network holds its display without a lock file here), and
 # it does not reset when its last client leaves: a reset while the program
 # connects drops the program's connection.
 start_x_server() {
+  require Xvfb:xvfb xauth:xauth xdotool:xdotool
   x_dir=$(mktemp -d)
   mkfifo "$x_dir/display"
   export XAUTHORITY="$x_dir/Xauthority"
