@@ -1,7 +1,9 @@
 // How the window looks to its users: captions that fit their controls,
 // Qt's own texts in Czech.
 
+#include <QFile>
 #include <QFontMetrics>
+#include <QLibraryInfo>
 #include <QPalette>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,6 +137,9 @@ TEST_F(Look, ALongTextThatTheProgramWritesShowsFromItsStart) {
 }
 
 TEST_F(Look, TheEditsContextMenuSpeaksCzech) {
+  const QString texts = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_cs.qm");
+  ASSERT_TRUE(QFile::exists(texts)) << "Qt's Czech texts " << texts.toStdString()
+                                    << " are missing: the package qt6-translations-l10n installs them";
   QMenu* menu = Open_Context_Menu(form->Edit_bmax);
   ASSERT_NE(menu, nullptr);
   QStringList actions;
