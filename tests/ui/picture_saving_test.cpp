@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <QDir>
@@ -69,29 +71,45 @@ class Picture_Saving : public ::testing::Test {
 
 constexpr std::size_t All = std::size_t(-1);
 
-TEST_F(Picture_Saving, AFailedWriteNamesItsCauseAndLeavesNoFile) {
-  struct Case {
-    const char* name;
-    Failing_Writer writer;
-    const char* cause;
-  };
-  // clang-format off
-  const Case cases[] = {
-      {"quota at once",      {All, 0,      EDQUOT}, "na disku není místo"},
-      {"quota half-way",     {4096, 100000, EDQUOT}, "na disku není místo"},
-      {"disk full half-way", {4096, 100000, ENOSPC}, "na disku není místo"},
-      {"I/O error",          {All, 5000,   EIO},    "zápis selhal"},
-      {"takes nothing",      {All, 5000,   0},      "zápis selhal"},
-  };
-  // clang-format on
-  for (const Case& c : cases) {
-    const Save_Outcome outcome = Save_Picture(picture, "tol_sch-", 3, Failing_Writer(c.writer));
-    EXPECT_FALSE(outcome.Saved) << c.name;
-    EXPECT_EQ(outcome.Error_Message,
-              std::string("Obrázek se nepodařilo uložit do souboru tol_sch-3.bmp: ") + c.cause + ".")
-        << c.name;
-    EXPECT_TRUE(Saved().isEmpty()) << c.name;
-  }
+struct Failed_Write {
+  const char* name;
+  Failing_Writer writer;
+  const char* cause;
+};
+
+void PrintTo(const Failed_Write& c, std::ostream* os) { *os << c.name; }
+
+class Failed_Writes : public Picture_Saving, public ::testing::WithParamInterface<Failed_Write> {};
+
+TEST_P(Failed_Writes, NameTheirCauseAndLeaveNoFile) {
+  const Save_Outcome outcome = Save_Picture(picture, "tol_sch-", 3, Failing_Writer(GetParam().writer));
+  EXPECT_FALSE(outcome.Saved);
+  EXPECT_EQ(outcome.Error_Message,
+            std::string("Obrázek se nepodařilo uložit do souboru tol_sch-3.bmp: ") + GetParam().cause + ".");
+  EXPECT_TRUE(Saved().isEmpty());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Writers, Failed_Writes, ::testing::Values(
+    Failed_Write{"QuotaAtOnce",       {All, 0,      EDQUOT}, "na disku není místo"},
+    Failed_Write{"QuotaHalfWay",      {4096, 100000, EDQUOT}, "na disku není místo"},
+    Failed_Write{"DiskFullHalfWay",   {4096, 100000, ENOSPC}, "na disku není místo"},
+    Failed_Write{"IOError",           {All, 5000,   EIO},    "zápis selhal"},
+    Failed_Write{"TakesNothing",      {All, 5000,   0},      "zápis selhal"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// Started with its standard input closed, the program gets descriptor 0 for
+// the picture file: a descriptor like any other.
+TEST_F(Picture_Saving, APictureFileMayGetDescriptorZero) {
+  const int input = ::dup(0);
+  ASSERT_GE(input, 0);
+  ::close(0);
+  const Save_Outcome outcome = Save_Picture(picture, "tol_sch-", 0);
+  ASSERT_EQ(::dup2(input, 0), 0);
+  ::close(input);
+  ASSERT_TRUE(outcome.Saved) << outcome.Error_Message;
+  EXPECT_EQ(QImage(QStringLiteral("tol_sch-0.bmp"), "BMP").convertToFormat(QImage::Format_RGB32), picture);
 }
 
 TEST_F(Picture_Saving, AWriterThatClaimsMoreThanItWasGivenIsAnIOError) {
