@@ -2,6 +2,10 @@
 // only the characters of a number get in, Enter reads the tolerance inputs.
 
 #include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +15,7 @@
 #include <QSpinBox>
 
 #include "form_fixture.h"
+#include "test_names.h"
 
 namespace {
 
@@ -145,59 +150,89 @@ void Paste_From_Menu(QLineEdit* edit, const QString& text) {
   menu->close();
 }
 
-TEST_F(Key_Filter, ATextChangedWithoutAKeyWithdrawsTheCheckToo) {
-  struct Case {
-    const char* how;
-    std::function<void(QLineEdit*)> change;
+// A change that no key made, into an edit of each group: the tolerance
+// scheme, the source resistance.
+struct Keyless_Change {
+  std::string name;
+  std::function<void(QLineEdit*)> change;
+  QLineEdit* TForm1::*edit;
+};
+
+void PrintTo(const Keyless_Change& c, std::ostream* os) { *os << c.name; }
+
+std::vector<Keyless_Change> Keyless_Changes() {
+  const std::pair<const char*, std::function<void(QLineEdit*)>> hows[] = {
+      {"ContextMenuPaste", [](QLineEdit* edit) { Paste_From_Menu(edit, QStringLiteral("7")); }},
+      {"Drop", [](QLineEdit* edit) { EXPECT_TRUE(Drop(edit, QStringLiteral("7"))); }},
   };
-  const Case cases[] = {
-      {"context menu paste", [](QLineEdit* edit) { Paste_From_Menu(edit, QStringLiteral("7")); }},
-      {"drop", [](QLineEdit* edit) { EXPECT_TRUE(Drop(edit, QStringLiteral("7"))); }},
-  };
-  for (const auto& c : cases) {
-    for (QLineEdit* TForm1::*which : {&TForm1::Edit_f1, &TForm1::Edit_Rzdr, &TForm1::Edit_bmin}) {
-      SetUp();
-      QLineEdit* edit = form.get()->*which;
-      Passed_Check_With_Memo_Shown();
-      const QString before = edit->text();
-      c.change(edit);
-      EXPECT_NE(edit->text(), before) << c.how;
-      EXPECT_FALSE(form->BitBtn_Start->isEnabled()) << c.how << " " << edit->objectName().toStdString();
-      EXPECT_FALSE(form->Memo1->isVisible()) << c.how << " " << edit->objectName().toStdString();
-    }
+  const std::pair<const char*, QLineEdit* TForm1::*> edits[] = {
+      {"f1", &TForm1::Edit_f1}, {"Rzdr", &TForm1::Edit_Rzdr}, {"bmin", &TForm1::Edit_bmin}};
+  std::vector<Keyless_Change> cases;
+  for (const auto& [how, change] : hows) {
+    for (const auto& [edit_name, edit] : edits) cases.push_back({std::string(how) + "Into_" + edit_name, change, edit});
+  }
+  return cases;
+}
+
+class Keyless : public Key_Filter, public ::testing::WithParamInterface<Keyless_Change> {};
+
+TEST_P(Keyless, ChangeWithdrawsTheCheckToo) {
+  QLineEdit* edit = form.get()->*GetParam().edit;
+  Passed_Check_With_Memo_Shown();
+  const QString before = edit->text();
+  GetParam().change(edit);
+  EXPECT_NE(edit->text(), before);
+  EXPECT_FALSE(form->BitBtn_Start->isEnabled());
+  EXPECT_FALSE(form->Memo1->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, Keyless, ::testing::ValuesIn(Keyless_Changes()), test_names::By_Name());
+
+struct Dropped_Text {
+  const char* name;
+  const char* dropped;
+  bool taken;
+};
+
+void PrintTo(const Dropped_Text& c, std::ostream* os) { *os << c.name; }
+
+class Dropped : public Key_Filter, public ::testing::WithParamInterface<Dropped_Text> {};
+
+TEST_P(Dropped, TextMustBeOneTheKeysCouldType) {
+  const Dropped_Text& c = GetParam();
+  Click(form->RadioButton_PP);  // the band list prints the source edit's text
+  Passed_Check_With_Memo_Shown();
+  const QString before = form->Edit_Rzdr->text();
+  EXPECT_EQ(Drop(form->Edit_Rzdr, QString::fromUtf8(c.dropped)), c.taken);
+  if (c.taken) {
+    EXPECT_TRUE(form->Edit_Rzdr->text().contains(QString::fromUtf8(c.dropped)))
+        << form->Edit_Rzdr->text().toStdString();
+    EXPECT_FALSE(form->BitBtn_Start->isEnabled());
+  } else {
+    // Nothing landed: the edit and the passed check stay as they were.
+    EXPECT_EQ(form->Edit_Rzdr->text(), before);
+    EXPECT_TRUE(form->BitBtn_Start->isEnabled());
   }
 }
 
-TEST_F(Key_Filter, ADroppedTextMustBeOneTheKeysCouldType) {
-  struct Case {
-    const char* dropped;
-    bool taken;
-  };
-  // clang-format off
-  const Case cases[] = {
-      {"75", true}, {"-1,5", true}, {"0.25", true},
-      {"nan", false}, {"1e3", false}, {"+2", false}, {"1 000", false}, {"5\n", false}, {"\xC2\xB5", false},
-      // A carriage return, which the keys give as Enter, and letters whose low
-      // byte is a carriage return (č) or a digit (ı).
-      {"1\r2", false}, {"1\xC4\x8D", false}, {"\xC4\xB1", false},
-  };
-  // clang-format on
-  for (const auto& c : cases) {
-    SetUp();
-    Click(form->RadioButton_PP);  // the band list prints the source edit's text
-    Passed_Check_With_Memo_Shown();
-    const QString before = form->Edit_Rzdr->text();
-    EXPECT_EQ(Drop(form->Edit_Rzdr, QString::fromUtf8(c.dropped)), c.taken) << c.dropped;
-    if (c.taken) {
-      EXPECT_TRUE(form->Edit_Rzdr->text().contains(QString::fromUtf8(c.dropped))) << c.dropped;
-      EXPECT_FALSE(form->BitBtn_Start->isEnabled()) << c.dropped;
-    } else {
-      // Nothing landed: the edit and the passed check stay as they were.
-      EXPECT_EQ(form->Edit_Rzdr->text(), before) << c.dropped;
-      EXPECT_TRUE(form->BitBtn_Start->isEnabled()) << c.dropped;
-    }
-  }
-}
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Texts, Dropped, ::testing::Values(
+    Dropped_Text{"Whole",           "75",           true},
+    Dropped_Text{"DecimalComma",    "-1,5",         true},
+    Dropped_Text{"DecimalPoint",    "0.25",         true},
+    Dropped_Text{"Nan",             "nan",          false},
+    Dropped_Text{"Exponent",        "1e3",          false},
+    Dropped_Text{"PlusSign",        "+2",           false},
+    Dropped_Text{"Space",           "1 000",        false},
+    Dropped_Text{"LineFeed",        "5\n",          false},
+    Dropped_Text{"MicroSign",       "\xC2\xB5",     false},
+    // A carriage return, which the keys give as Enter, and letters whose low
+    // byte is a carriage return (č) or a digit (ı).
+    Dropped_Text{"CarriageReturn",  "1\r2",         false},
+    Dropped_Text{"LetterCCaron",    "1\xC4\x8D",    false},
+    Dropped_Text{"DotlessI",        "\xC4\xB1",     false}),
+    test_names::By_Name());
+// clang-format on
 
 TEST_F(Key_Filter, TabMovesOnWithoutWithdrawingTheCheck) {
   Click(form->BitBtn_Kontrola);

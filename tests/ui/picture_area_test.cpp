@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 
 #include "form_fixture.h"
 #include "picture_area.h"
+#include "test_names.h"
 
 namespace {
 
@@ -56,43 +58,48 @@ class Picture_Area_Shows : public Form_Test {
   std::unique_ptr<Paint_Recorder> recorder;
 };
 
-TEST_F(Picture_Area_Shows, EachDrawingHandlerShowsItsFinalPictureOnce) {
-  struct Case {
-    const char* name;
-    std::function<void(TForm1&)> before;
-    std::function<void(TForm1&)> handler;
-  };
-  const auto check = [](TForm1& f) { Click(f.BitBtn_Kontrola); };
-  const auto start = [](TForm1& f) { Click(f.BitBtn_Start); };
-  // clang-format off
-  const Case cases[] = {
-      {"Check",          [](TForm1&) {},                                     check},
-      {"PassiveStart",   [&](TForm1& f) { Click(f.RadioButton_PP); check(f); f.SpinEdit_Stupen->setValue(9); }, start},
-      {"ActiveStart",    [&](TForm1& f) { Click(f.RadioButton_Akt); check(f); f.SpinEdit_Stupen->setValue(6); }, start},
-      {"OptionChange",   [](TForm1&) {},                                     [](TForm1& f) { Click(f.RadioButton_PZ); }},
-      {"EnterInAnEdit",  [](TForm1& f) { f.Edit_f2->setText(QStringLiteral("2.5")); },
-                         [](TForm1& f) { QTest::keyClick(f.Edit_f2, Qt::Key_Return); }},
-  };
-  // clang-format on
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    c.before(*form);
-    QApplication::processEvents();
-    const std::vector<Colour> before = form->Picture().Pixels();
-    recorder->painted.clear();
-    c.handler(*form);
-    // A button may flush its own repaint, and the pending picture with it,
-    // once its handler has run; the event loop paints it otherwise.
-    QApplication::processEvents();
-    const std::vector<Colour> final_picture = form->Picture().Pixels();
-    ASSERT_NE(final_picture, before) << "the handler drew nothing new";
-    ASSERT_EQ(recorder->painted.size(), 1u);
-    EXPECT_TRUE(recorder->painted[0] == final_picture) << "a picture not yet finished was shown";
-    const QImage shown = On_Screen().convertToFormat(QImage::Format_RGB32);
-    ASSERT_GT(shown.width(), 100);
-    EXPECT_EQ(shown, Picture_Part(shown.width()));
-  }
+struct Drawing_Handler {
+  const char* name;
+  std::function<void(TForm1&)> before;
+  std::function<void(TForm1&)> handler;
+};
+
+void PrintTo(const Drawing_Handler& c, std::ostream* os) { *os << c.name; }
+
+class Each_Drawing_Handler : public Picture_Area_Shows, public ::testing::WithParamInterface<Drawing_Handler> {};
+
+TEST_P(Each_Drawing_Handler, ShowsItsFinalPictureOnce) {
+  const Drawing_Handler& c = GetParam();
+  c.before(*form);
+  QApplication::processEvents();
+  const std::vector<Colour> before = form->Picture().Pixels();
+  recorder->painted.clear();
+  c.handler(*form);
+  // A button may flush its own repaint, and the pending picture with it,
+  // once its handler has run; the event loop paints it otherwise.
+  QApplication::processEvents();
+  const std::vector<Colour> final_picture = form->Picture().Pixels();
+  ASSERT_NE(final_picture, before) << "the handler drew nothing new";
+  ASSERT_EQ(recorder->painted.size(), 1u);
+  EXPECT_TRUE(recorder->painted[0] == final_picture) << "a picture not yet finished was shown";
+  const QImage shown = On_Screen().convertToFormat(QImage::Format_RGB32);
+  ASSERT_GT(shown.width(), 100);
+  EXPECT_EQ(shown, Picture_Part(shown.width()));
 }
+
+void Check(TForm1& f) { Click(f.BitBtn_Kontrola); }
+void Start(TForm1& f) { Click(f.BitBtn_Start); }
+void Nothing(TForm1&) {}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Handlers, Each_Drawing_Handler, ::testing::Values(
+    Drawing_Handler{"Check",         Nothing, Check},
+    Drawing_Handler{"PassiveStart",  [](TForm1& f) { Click(f.RadioButton_PP); Check(f); f.SpinEdit_Stupen->setValue(9); }, Start},
+    Drawing_Handler{"ActiveStart",   [](TForm1& f) { Click(f.RadioButton_Akt); Check(f); f.SpinEdit_Stupen->setValue(6); }, Start},
+    Drawing_Handler{"OptionChange",  Nothing, [](TForm1& f) { Click(f.RadioButton_PZ); }},
+    Drawing_Handler{"EnterInAnEdit", [](TForm1& f) { f.Edit_f2->setText(QStringLiteral("2.5")); },
+                                     [](TForm1& f) { QTest::keyClick(f.Edit_f2, Qt::Key_Return); }}),
+    test_names::By_Name());
+// clang-format on
 
 }  // namespace
