@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <ostream>
@@ -71,22 +70,6 @@ struct Pixel_Run {
   int x_lo, x_hi, y_lo, y_hi;
 };
 
-// The set as the fewest runs along rows, in row order.
-inline std::vector<Pixel_Run> Row_Runs(const Pixel_Set& set) {
-  std::vector<std::pair<int, int>> by_row;  // (y, x)
-  for (const auto& [x, y] : set) by_row.push_back({y, x});
-  std::sort(by_row.begin(), by_row.end());
-  std::vector<Pixel_Run> runs;
-  for (const auto& [y, x] : by_row) {
-    if (!runs.empty() && runs.back().y_lo == y && runs.back().x_hi + 1 == x) {
-      runs.back().x_hi = x;
-    } else {
-      runs.push_back({x, x, y, y});
-    }
-  }
-  return runs;
-}
-
 // The set as the fewest runs down columns, in column order (the set's own).
 inline std::vector<Pixel_Run> Column_Runs(const Pixel_Set& set) {
   std::vector<Pixel_Run> runs;
@@ -97,6 +80,16 @@ inline std::vector<Pixel_Run> Column_Runs(const Pixel_Set& set) {
       runs.push_back({x, x, y, y});
     }
   }
+  return runs;
+}
+
+// The set as the fewest runs along rows, in row order: the column runs of
+// the set mirrored about its diagonal, mirrored back.
+inline std::vector<Pixel_Run> Row_Runs(const Pixel_Set& set) {
+  Pixel_Set mirrored;
+  for (const auto& [x, y] : set) mirrored.insert({y, x});
+  std::vector<Pixel_Run> runs = Column_Runs(mirrored);
+  for (Pixel_Run& r : runs) r = {r.y_lo, r.y_hi, r.x_lo, r.x_hi};
   return runs;
 }
 
@@ -119,18 +112,14 @@ inline std::string Pixel_List(const Pixel_Set& set) {
   std::size_t listed_pixels = 0;
   for (std::size_t i = 0; i < runs.size() && i < Most_Runs_Listed; ++i) {
     const Pixel_Run& r = runs[i];
+    const auto range = [&os](int lo, int hi) {
+      os << lo;
+      if (hi != lo) os << ".." << hi;
+    };
     os << " (";
-    if (r.x_lo == r.x_hi) {
-      os << r.x_lo;
-    } else {
-      os << r.x_lo << ".." << r.x_hi;
-    }
+    range(r.x_lo, r.x_hi);
     os << ", ";
-    if (r.y_lo == r.y_hi) {
-      os << r.y_lo;
-    } else {
-      os << r.y_lo << ".." << r.y_hi;
-    }
+    range(r.y_lo, r.y_hi);
     os << ")";
     listed_pixels += static_cast<std::size_t>(r.x_hi - r.x_lo + 1) * static_cast<std::size_t>(r.y_hi - r.y_lo + 1);
   }

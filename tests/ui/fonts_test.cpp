@@ -10,6 +10,7 @@
 #include "app_setup.h"
 #include "font_faces.h"
 #include "form_fixture.h"
+#include "test_names.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Faces, Fonts, ::testing::Values(
     Role{"Picture",       &Picture_Face, [](TForm1&) { return Picture_Font(); }},
     Role{"Titles",        &Title_Face,   [](TForm1& f) { return f.Label_Typ->font(); }},
     Role{"Index",         &Index_Face,   [](TForm1& f) { return f.Label_2->font(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_names::By_Name());
 // clang-format on
 
 }  // namespace

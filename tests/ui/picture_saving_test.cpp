@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include "picture_saving.h"
+#include "test_names.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Writers, Failed_Writes, ::testing::Values(
     Failed_Write{"DiskFullHalfWay",   {4096, 100000, ENOSPC}, "na disku není místo"},
     Failed_Write{"IOError",           {All, 5000,   EIO},    "zápis selhal"},
     Failed_Write{"TakesNothing",      {All, 5000,   0},      "zápis selhal"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_names::By_Name());
 // clang-format on
 
 // Started with its standard input closed, the program gets descriptor 0 for

@@ -57,11 +57,11 @@ std::string Revision_Of(const QByteArray& head) {
 
 Face_In_Use Face_Of(const QFont& font) {
   const QRawFont raw = QRawFont::fromFont(font);
-  Face_In_Use face{raw.familyName(), raw.styleName(), {}, Revision_Of(raw.fontTable("head"))};
+  const QByteArray head = raw.fontTable("head");
+  Face_In_Use face{raw.familyName(), raw.styleName(), {}, Revision_Of(head)};
   // Several files can hold one family and style (OpenType and Type 1 of the
   // same face): the one in use has the same head table, which holds the
   // file's checksum and dates.
-  const QByteArray head = raw.fontTable("head");
   const std::vector<QString> candidates = Files_Of(face.family, face.style);
   for (const QString& file : candidates) {
     const QRawFont candidate(file, font.pixelSize() > 0 ? font.pixelSize() : 12);
