@@ -80,7 +80,7 @@ class Check : public Form_Test {
     }
   }
 
-  const std::vector<std::string> none;
+  const std::vector<std::string> none{};
 };
 
 TEST_F(Check, DefaultsPassAndOfferTheEstimate) {
