@@ -1,6 +1,9 @@
 #include "key_filter.h"
 
+#include <QCoreApplication>
 #include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMimeData>
@@ -30,6 +33,26 @@ bool Is_Editing_Key(const QKeyEvent& event) {
     if (event.matches(key)) return true;
   }
   return false;
+}
+
+// A line edit answers the input context's query from its own state and
+// ignores its widget's input-method switch, so the answer is given here: no
+// composed text (a dead key, an input method's commit), which would reach
+// the edit past the key handler. The edit answers the other queries.
+bool Refuse_Composed_Text(QObject* edit, QInputMethodQueryEvent& query) {
+  const Qt::InputMethodQueries asked = query.queries();
+  if (!(asked & Qt::ImEnabled)) return false;
+  if (const Qt::InputMethodQueries others = asked & ~Qt::ImEnabled) {
+    QInputMethodQueryEvent answers(others);
+    QCoreApplication::sendEvent(edit, &answers);
+    for (unsigned bit = 1; bit != 0; bit <<= 1) {
+      const auto one = static_cast<Qt::InputMethodQuery>(bit);
+      if (others & one) query.setValue(one, answers.value(one));
+    }
+  }
+  query.setValue(Qt::ImEnabled, false);
+  query.accept();
+  return true;
 }
 
 }  // namespace
@@ -70,6 +93,12 @@ bool Edit_Key_Filter::eventFilter(QObject* watched, QEvent* event) {
       drop->ignore();
       return true;
     }
+    case QEvent::InputMethodQuery:
+      return Refuse_Composed_Text(watched, *static_cast<QInputMethodQueryEvent*>(event));
+    case QEvent::InputMethod:
+      // Sent by a platform that did not ask first: dropped like a key the
+      // handler refuses, so the edit stays as it was.
+      return true;
     case QEvent::KeyPress:
       break;
     default:

@@ -1,7 +1,7 @@
 #pragma once
 // One event filter for the twelve edits: every key typed into an edit goes
 // to the window's key handler first, which may drop it; a dragged text that
-// holds other characters is refused.
+// holds other characters is refused, and so is composed text.
 
 #include <functional>
 

@@ -120,8 +120,6 @@ TForm1::TForm1(QWidget* parent)
       char withdrawn = 0;
       Precti_Hodnotu(withdrawn);
     });
-    // Composed input would bypass the key filter.
-    edit->setAttribute(Qt::WA_InputMethodEnabled, false);
   }
 
   // Connected only now, so that building the form delivered no change event.
