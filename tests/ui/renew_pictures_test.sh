@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The renewal tool on a copy of the reference pictures: it leaves unchanged
 # pictures alone, writes a missing and a changed one anew, and removes one
-# that no case draws; where the picture's font is another face than the one
-# the references hold, it writes nothing and names both faces.
+# that no case draws; a user's font configuration does not reach it, and
+# where the picture's font is another face than the one the references
+# hold, it writes nothing and names both faces.
 #   renew_pictures_test.sh path/to/zendir_renew_pictures path/to/pictures
 set -euo pipefail
 tool=$1
@@ -26,6 +27,24 @@ renew
 [ "$out" = "0 of $total reference pictures changed" ] || fail "an unchanged set was renewed: $out"
 diff -r "$work/original" "$work/pictures" >/dev/null || fail "an unchanged set was rewritten"
 
+# A user's own font configuration does not reach the tool.
+cat > "$work/user-fonts.conf" <<'CONF'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <match target="font">
+    <edit name="antialias" mode="assign"><bool>false</bool></edit>
+    <edit name="autohint" mode="assign"><bool>true</bool></edit>
+    <edit name="hintstyle" mode="assign"><const>hintfull</const></edit>
+    <edit name="rgba" mode="assign"><const>rgb</const></edit>
+  </match>
+</fontconfig>
+CONF
+FONTCONFIG_FILE=$work/user-fonts.conf renew
+[ "$status" -eq 0 ] || fail "with a user's fonts.conf the tool ended with $status: $err"
+[ "$out" = "0 of $total reference pictures changed" ] || fail "a user's fonts.conf renewed: $out"
+
 missing=No_Solution.png changed=Scheme_At_Start.png
 rm "$work/pictures/$missing"
 cp "$work/original/Scheme_Passive_BandStop_kHz.png" "$work/pictures/$changed"
@@ -39,18 +58,19 @@ removed: $work/pictures/No_Such_Case.png
 [ "$(sort <<<"$out")" = "$(sort <<<"$expected")" ] || fail "renewal said"$'\n'"$out"$'\n'"instead of"$'\n'"$expected"
 diff -r "$work/original" "$work/pictures" || fail "the renewed set differs from the references"
 
-# Every DejaVu face hidden from fontconfig: the picture's font falls back to
-# another face.
-cat > "$work/fonts.conf" <<'CONF'
+# Every DejaVu face hidden from the suite's own font configuration, which
+# the tool takes in place of any FONTCONFIG_FILE: the picture's font falls
+# back to another face.
+cat > "$work/fonts.conf" <<CONF
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
-  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <include>$(realpath "$(dirname "$0")/../fonts.conf")</include>
   <selectfont><rejectfont><glob>*/DejaVu*</glob></rejectfont></selectfont>
 </fontconfig>
 CONF
 rm "$work/pictures/$changed"
-FONTCONFIG_FILE=$work/fonts.conf renew
+ZENDIR_TEST_FONTCONFIG_FILE=$work/fonts.conf renew
 [ "$status" -eq 1 ] || fail "with DejaVu hidden the tool ended with $status; it said: $out $err"
 [ -z "$out" ] || fail "with DejaVu hidden the tool said: $out"
 [ ! -e "$work/pictures/$changed" ] || fail "with DejaVu hidden the tool wrote $changed"

@@ -20,18 +20,22 @@
 #                           stops the program
 # shellcheck shell=bash
 
-# The session's own scaling, style, theme, input method and locale change
-# the window's sizes and places; the test runs the program as
-# tests/session_environment.txt has it, on the X server of its own.
+# The session's own scaling, style, theme, input method, locale and font
+# configuration change the window's sizes, places and glyphs; the test runs
+# the program as tests/session_environment.txt has it, with the suite's own
+# tests/fonts.conf (or the one a test of the tests names in
+# ZENDIR_TEST_FONTCONFIG_FILE), on the X server of its own.
 pin_session() {
-  local entry
+  local entry tests
+  tests=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
   while read -r entry; do
     case $entry in
       '' | '#'*) ;;
       *=*) export "${entry?}" ;;
       *) unset "$entry" ;;
     esac
-  done < "$(dirname "${BASH_SOURCE[0]}")/../session_environment.txt"
+  done < "$tests/session_environment.txt"
+  export FONTCONFIG_FILE=${ZENDIR_TEST_FONTCONFIG_FILE:-$tests/fonts.conf}
   export QT_QPA_PLATFORM=xcb
 }
 pin_session

@@ -19,13 +19,19 @@
 #include "test_session.h"
 
 int main(int argc, char** argv) {
+  Pin_Test_Session(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s <folder of the reference pictures>\n", argv[0]);
     return 2;
   }
-  Pin_Test_Session();
   QApplication application(argc, argv);
   Pin_Application_Look();
+
+  const std::string locale = Locale_Problem();
+  if (!locale.empty()) {
+    std::fprintf(stderr, "no reference picture renewed: %s\n", locale.c_str());
+    return 1;
+  }
 
   const std::string fonts = Face_Difference(Picture_Face, Picture_Font());
   if (!fonts.empty()) {

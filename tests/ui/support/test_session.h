@@ -1,6 +1,23 @@
 #pragma once
 // The session every test program of the window runs in, the same whatever
-// the desktop session sets: call it first in main, before the QApplication
-// exists.
+// the desktop session sets: its variables, its font configuration and its
+// locale.
 
-void Pin_Test_Session();
+#include <string>
+
+// The suite's neutral locale, and the one the users' desktops have, whose
+// decimal separator is a comma.
+inline constexpr char Suite_Locale[] = "C.UTF-8";
+inline constexpr char Users_Locale[] = "cs_CZ.UTF-8";
+
+// Call first in main, before the QApplication exists. Takes an argument
+// --locale=NAME (Suite_Locale or Users_Locale) out of the arguments; without
+// it the session runs in Suite_Locale.
+void Pin_Test_Session(int& argc, char** argv);
+
+// Once the QApplication exists, which hands the environment's locale to the
+// C library: empty when the C library runs in the pinned locale, otherwise a
+// sentence that names the locale, what the C library answered, and where
+// the locale comes from. A locale that cannot be had must fail the tests,
+// never leave them running in C.
+std::string Locale_Problem();
