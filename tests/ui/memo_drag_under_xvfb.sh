@@ -2,7 +2,8 @@
 # Drags a word out of the message memo onto f1 of the real program under a
 # virtual X server of its own, with a first motion that already lies outside
 # the memo, then checks that the drop arrived and that the window still
-# answers a click (KONEC ends the program).
+# answers clicks: one on "pasívní" brings the passive layout, and KONEC ends
+# the program.
 #   memo_drag_under_xvfb.sh path/to/zendir_plus
 # The X server hands the program the test's events in the order they were
 # made, so the test waits for what the window shows, not for a time.
@@ -77,8 +78,16 @@ xdotool mouseup 1
 # The dropped digit is a change of f1 without a key: the memo hides.
 wait_for "drop onto f1 (the memo hides)" 30 memo_hidden
 
-# Not a wait for the window: a pause in which the memo's auto-scroll timer,
-# left running by a drag that lost its release, would tick (after 100 ms)
-# and start a drag that takes the click on KONEC.
-sleep 1
+# A drag that lost its release leaves the memo's auto-scroll timer running
+# unless the memo stops it; each tick, at most 100 ms apart, makes up a move
+# with the button held that can start a drag from the memo, and that drag
+# takes the next release. The click on "pasívní" (19,33 and 63 x 26 in the
+# window) is held over more than one tick, as a user holds a click (a pause,
+# not a wait for the window); only the passive layout that its release
+# brings shows that the window took the click.
+at 25 40 mousedown 1                      # pasívní
+sleep 0.25
+xdotool mouseup 1
+wait_for "passive layout, 432 px wide, after the drag (a drag left running takes the click on pasívní)" 30 \
+  window_width_is 432
 click_konec_and_wait "the window no longer answers after the drag"
