@@ -2,18 +2,59 @@
 # Drags a word out of the message memo onto f1 of the real program under a
 # virtual X server of its own, with a first motion that already lies outside
 # the memo, then checks that the drop arrived and that the window still
-# answers a click (KONEC ends the program).
-#   memo_drag_under_xvfb.sh path/to/zendir_plus
+# answers clicks: one on "pasívní" brings the passive layout, and KONEC ends
+# the program.
+#   memo_drag_under_xvfb.sh path/to/zendir_plus path/to/zendir_ui_tests
+# The presses lie where the window's fonts put the word and f1, so the test
+# first runs the window tests' check of the font faces.
 # The X server hands the program the test's events in the order they were
 # made, so the test waits for what the window shows, not for a time.
 set -euo pipefail
 # shellcheck source=xvfb_window.sh
 . "$(dirname "$0")/xvfb_window.sh"
 program=$(realpath "$1")
+window_tests=$(realpath "$2")
 work=$(mktemp -d)
 at_exit 'rm -rf "$work"'
 cd "$work"
-require xwd:x11-apps
+require xwd:x11-apps jq:jq
+
+# Runs the cases Faces/Fonts of the window tests, which name the face each
+# font of the window should get and the face it gets, and fails unless all
+# of them ran and passed. The verdict comes from gtest's JSON report; the
+# flags override whatever gtest variables the environment sets, and the
+# sharding variables, which no flag overrides, are removed.
+check_faces() {
+  local filter='Faces/Fonts.*' status=0
+  env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX timeout 60 "$window_tests" \
+    --gtest_filter="$filter" --gtest_output=json:faces.json \
+    --gtest_color=no --gtest_brief=0 --gtest_shuffle=0 --gtest_repeat=1 --gtest_fail_fast=0 \
+    --gtest_also_run_disabled_tests=0 --gtest_list_tests=0 --gtest_break_on_failure=0 \
+    --gtest_throw_on_failure=0 --gtest_catch_exceptions=1 > faces.log 2>&1 || status=$?
+  [ "$status" -ne 124 ] || fail "the check of the font faces ($window_tests) did not end within 60 s"
+  if ! jq -e '.testsuites' faces.json > /dev/null 2>&1; then
+    cat faces.log >&2
+    fail "the check of the font faces ended with status $status and wrote no report"
+  fi
+  local not_run
+  not_run=$(jq -r '[.testsuites[].testsuite[] | select(.status != "RUN" or .result != "COMPLETED")
+    | "\(.classname).\(.name) (\(.status), \(.result))"] | join(", ")' faces.json)
+  [ "$(jq '[.testsuites[].testsuite[]] | length' faces.json)" -gt 0 ] ||
+    fail "the check of the font faces ran no case: no case matches $filter"
+  [ -z "$not_run" ] || fail "the check of the font faces did not run all its cases: $not_run"
+  if jq -e '[.testsuites[].testsuite[].failures[]?] | length > 0' faces.json > /dev/null; then
+    jq -r '.testsuites[].testsuite[] | .failures[]? as $f | "\(.classname).\(.name) failed:\n\($f.failure)"' \
+      faces.json >&2
+    local faces
+    faces=$(jq -r '[.testsuites[].testsuite[] | .name as $case | .failures[]?.failure
+      | (capture("Which is: \"(?<role>[^\n]*) should be (?<wanted>[^(\n]*) \\([^\n]*, from the package (?<package>[^)\n]*)\\), but it is (?<found>[^(\n]*) \\(")
+         | "\(.role) should be \(.wanted), from \(.package), but is \(.found)") // "Faces/Fonts.\($case) failed"]
+      | join("; ")' faces.json)
+    fail "the drag presses where the window's fonts put the word and f1, but the fonts are other faces: $faces"
+  fi
+  [ "$status" -eq 0 ] || fail "the check of the font faces passed all its cases but ended with status $status"
+}
+check_faces
 start_x_server
 
 # Sets $colour to the colour of one pixel of the window as RRGGBB, read from
@@ -77,8 +118,16 @@ xdotool mouseup 1
 # The dropped digit is a change of f1 without a key: the memo hides.
 wait_for "drop onto f1 (the memo hides)" 30 memo_hidden
 
-# Not a wait for the window: a pause in which the memo's auto-scroll timer,
-# left running by a drag that lost its release, would tick (after 100 ms)
-# and start a drag that takes the click on KONEC.
-sleep 1
+# A drag that lost its release leaves the memo's auto-scroll timer running
+# unless the memo stops it; each tick, at most 100 ms apart, makes up a move
+# with the button held that can start a drag from the memo, and that drag
+# takes the next release. The click on "pasívní" (19,33 and 63 x 26 in the
+# window) is held over more than one tick, as a user holds a click (a pause,
+# not a wait for the window); only the passive layout that its release
+# brings shows that the window took the click.
+at 25 40 mousedown 1                      # pasívní
+sleep 0.25
+xdotool mouseup 1
+wait_for "passive layout, 432 px wide, after the drag (a drag left running takes the click on pasívní)" 30 \
+  window_width_is 432
 click_konec_and_wait "the window no longer answers after the drag"

@@ -4,8 +4,10 @@
 # still cleans up to the end: it ends within 15 s of the first signal,
 # leaves neither its X server nor its program running, and leaves no folder
 # in TMPDIR. The program stands in for one that hangs: it ignores TERM and
-# shows no window. The cases run side by side, each with its own window
-# test, X server and folders.
+# shows no window. A case fails unless its second signal went while the
+# clean-up stopped the program: after the window test said so, while the
+# window test and the program still ran, and delivered by kill. The cases
+# run side by side, each with its own window test, X server and folders.
 #   signalled_window_test.sh path/to/konec_under_xvfb.sh
 # The window test says where it is in the file that ZENDIR_WINDOW_TEST_STATE
 # names, and the stand-in writes its pid once it ignores TERM: the test
@@ -91,24 +93,42 @@ run_case() {
 
   kill "-$first" "$test_pid"
   local started=$SECONDS
-  # The second signal once the clean-up stops the program: the program
-  # ignores TERM, so that takes the clean-up's 5 s before it kills it.
-  until grep -q "^stopping program " "$dir/state" || ! running "$test_pid" ||
-    [ $((SECONDS - started)) -gt 15 ]; do sleep 0.1; done
-  running "$test_pid" && kill "-$second" "$test_pid"
+  # The second signal once the clean-up says that it stops the program: the
+  # program ignores TERM, so the stop takes the clean-up's 5 s before it
+  # kills it, and the signal comes during that stop only when the window
+  # test still runs before it and the program still runs after it.
+  until grep -q '^stopping program ' "$dir/state"; do
+    running "$test_pid" || grep -q '^stopping program ' "$dir/state" ||
+      give_up "the window test ended without saying that its clean-up stops the program (no line \"stopping program\"): no $second could come during that stop"
+    [ $((SECONDS - started)) -le 15 ] ||
+      give_up "the window test did not say within 15 s of $first that its clean-up stops the program (no line \"stopping program\")"
+    sleep 0.1
+  done
+  local stopped
+  stopped=$(pid_in "$dir/state" 'stopping program ')
+  [ "$stopped" = "$program_pid" ] ||
+    give_up "the clean-up says that it stops ${stopped:-no pid}, not the program $program_pid"
+  running "$test_pid" ||
+    give_up "the window test had ended by the time its line \"stopping program\" was seen: no $second could come during the stop"
+  local kill_error
+  kill_error=$(kill "-$second" "$test_pid" 2>&1) || give_up "kill could not send $second to the window test: $kill_error"
+  running "$program_pid" ||
+    give_up "the program had ended when $second was sent: it came after the clean-up's stop of the program, not during it"
   until ! running "$test_pid" || [ $((SECONDS - started)) -gt 15 ]; do sleep 0.1; done
   running "$test_pid" && give_up "the window test is still running 15 s after the first signal"
   wait "$test_pid" || true
   local left=()
   running "$program_pid" && left+=("its program")
   running "$server_pid" && left+=("its X server")
-  [ -z "$(ls -A "$dir/tmp")" ] || left+=("in TMPDIR: $(ls -A "$dir/tmp" | xargs)")
+  local found=()
+  mapfile -t found < <(find "$dir/tmp" -mindepth 1 -maxdepth 1 -printf '%f\n')
+  [ ${#found[@]} -eq 0 ] || left+=("in TMPDIR: ${found[*]}")
   if [ ${#left[@]} -gt 0 ]; then
     local joined
     joined=$(printf '%s; ' "${left[@]}")
     give_up "the window test left ${joined%; }"
   fi
-  echo "$what: the window test cleaned up within $((SECONDS - started)) s"
+  echo "$what, during the stop of the program: the window test cleaned up within $((SECONDS - started)) s"
 }
 
 # One row a case: the first signal, then the second.
