@@ -245,7 +245,8 @@ TEST(Symbol_Dot, ResistorDrawnNextIsStillWhiteInside) {
   EXPECT_PRED_FORMAT2(Holds_Pixels, inside, Pixels_Of(surface, Colour_White));
   const Pixel_Set resistor =
       Union({Block(X, X + 9, Y, Y), Border(X + 10, X + 39, Y - 5, Y + 4), Block(X + 40, X + 49, Y, Y)});
-  EXPECT_PRED_FORMAT2(Same_Pixels, resistor, Filter_Pixels(Pixels_Of(surface, Colour_Black), [](int x, int) { return x >= X; }));
+  EXPECT_PRED_FORMAT2(Same_Pixels, resistor,
+                      Filter_Pixels(Pixels_Of(surface, Colour_Black), [](int x, int) { return x >= X; }));
 }
 
 TEST(Clear_Image, WipesEveryPixelWhiteAndLeavesAWhitePen) {
