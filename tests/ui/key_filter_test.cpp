@@ -15,6 +15,8 @@
 #include <QSpinBox>
 
 #include "form_fixture.h"
+#include "picture_area.h"
+#include "picture_comparison.h"
 #include "test_names.h"
 
 namespace {
@@ -274,16 +276,17 @@ TEST_F(Key_Filter, EnterInAnyEditReadsTheSevenEditsAndKeepsTheirTexts) {
 
 TEST_F(Key_Filter, EnterAfterAPassedCheckPutsBackTheTypedValuesAndRedrawsTheScheme) {
   Click(form->BitBtn_Kontrola);
-  const std::vector<Colour> scheme = form->Picture().Pixels();
+  const QImage scheme = To_QImage(form->Picture());
   Click(form->BitBtn_Start);
-  ASSERT_NE(form->Picture().Pixels(), scheme);
+  ASSERT_TRUE(To_QImage(form->Picture()) != scheme) << "START left the tolerance scheme on the picture";
   ASSERT_EQ(form->State().F1, 1000);
   QTest::keyClick(form->Edit_Hodn1, Qt::Key_Return);
   EXPECT_EQ(form->State().F1, 1);
   EXPECT_EQ(form->State().B_Max, -1);
   EXPECT_FALSE(form->BitBtn_Start->isEnabled());
   // The texts the check wrote back give the same scheme as after the check.
-  EXPECT_EQ(form->Picture().Pixels(), scheme);
+  EXPECT_TRUE(Same_Picture(Picture_Name_In_This_Test("scheme"), scheme, "the scheme after the check",
+                           To_QImage(form->Picture())));
 }
 
 // Some keyboards give Enter, with a modifier or on the keypad, no text: it is

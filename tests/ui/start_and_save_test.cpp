@@ -12,6 +12,7 @@
 
 #include "form_fixture.h"
 #include "picture_area.h"
+#include "picture_comparison.h"
 
 namespace {
 
@@ -52,8 +53,9 @@ TEST_F(Start_And_Save, StartDrawsThePassiveLadderAndItsLoad) {
   EXPECT_EQ(form->State().Sections, 1);
   // A Chebyshev ladder of odd order ends in a load equal to the source.
   EXPECT_EQ(form->Edit_Rzat->text().toStdString(), "50.00");
-  EXPECT_NE(form->Picture().Pixels(), scheme);
-  EXPECT_EQ(form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32), To_QImage(form->Picture()));
+  EXPECT_TRUE(form->Picture().Pixels() != scheme) << "START left the tolerance scheme on the picture";
+  EXPECT_TRUE(Same_Picture(Picture_Name_In_This_Test("shown"), To_QImage(form->Picture()), "the picture surface",
+                           form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32)));
   EXPECT_TRUE(form->BitBtn_Start->isEnabled());
 }
 
@@ -165,7 +167,7 @@ TEST_F(Start_And_Save, RefusedEqualValuesLeaveThePictureAndSayWhy) {
     Type(edit, c.typed);
     Click(form->BitBtn_Kontrola);
     form->SpinEdit_Stupen->setValue(c.order);
-    const std::vector<Colour> before = form->Picture().Pixels();
+    const QImage before = To_QImage(form->Picture());
     Click(form->BitBtn_Start);
     EXPECT_EQ(Memo(), (std::vector<std::string>{"  ", c.message})) << c.typed;
     EXPECT_TRUE(form->Memo1->isVisible());
@@ -173,7 +175,8 @@ TEST_F(Start_And_Save, RefusedEqualValuesLeaveThePictureAndSayWhy) {
     for (QLineEdit* equal : {form->Edit_Hodn1, form->Edit_Hodn2, form->Edit_Hodn3}) {
       EXPECT_EQ(Pink(equal), equal == edit) << c.typed << " " << equal->objectName().toStdString();
     }
-    EXPECT_EQ(form->Picture().Pixels(), before) << c.typed;
+    EXPECT_TRUE(Same_Picture(Picture_Name_In_This_Test(c.typed), before, "the picture before START",
+                             To_QImage(form->Picture())));
   }
 }
 
@@ -216,12 +219,13 @@ TEST_F(Start_And_Save, EqualValuesThatCarryElementsOutOfRangeAreRefused) {
     Paste(form->Edit_Hodn1, c.pasted);
     Click(form->BitBtn_Kontrola);
     ASSERT_TRUE(form->BitBtn_Start->isEnabled()) << c.pasted;
-    const std::vector<Colour> before = form->Picture().Pixels();
+    const QImage before = To_QImage(form->Picture());
     Click(form->BitBtn_Start);
     EXPECT_EQ(Memo(), (std::vector<std::string>{"  ", " Hodnota [1] mimo rozsah"})) << c.pasted;
     EXPECT_TRUE(Pink(form->Edit_Hodn1)) << c.pasted;
     EXPECT_EQ(form->Edit_Hodn1->text().toStdString(), c.pasted);
-    EXPECT_EQ(form->Picture().Pixels(), before) << c.pasted;
+    EXPECT_TRUE(Same_Picture(Picture_Name_In_This_Test(c.pasted), before, "the picture before START",
+                             To_QImage(form->Picture())));
   }
 }
 
@@ -248,7 +252,8 @@ TEST_F(Start_And_Save, RefusedStartKeepsTheNameOfWhatThePictureShows) {
     ASSERT_EQ(Memo(), (std::vector<std::string>{"  ", " Hodnota [2] <= 0"})) << c.saved;
     Click(form->BitBtn_Uloz_obr);
     EXPECT_EQ(Saved(), QStringList{QString::fromUtf8(c.saved)});
-    EXPECT_EQ(Decoded(c.saved), To_QImage(form->Picture())) << c.saved;
+    EXPECT_TRUE(Same_Picture(Picture_Name_In_This_Test(c.saved), To_QImage(form->Picture()), "the picture surface",
+                             Decoded(c.saved)));
   }
 }
 
@@ -269,9 +274,11 @@ TEST_F(Start_And_Save, FileNamesFollowTheLastActionAndOneCounter) {
                                   "zendr-2.bmp", "zendr-5.bmp"}));
   EXPECT_EQ(form->State().Pic_Counter, 6);
   EXPECT_TRUE(reports.empty());
-  EXPECT_EQ(Decoded("tol_sch-0.bmp"), Decoded("tol_sch-1.bmp"));
+  EXPECT_TRUE(Same_Picture(Picture_Name_In_This_Test("tol_sch-1"), Decoded("tol_sch-0.bmp"), "tol_sch-0.bmp",
+                           Decoded("tol_sch-1.bmp")));
   // The save after the key holds the diagram, as the picture still showed it.
-  EXPECT_EQ(Decoded("tol_sch-3.bmp"), Decoded("zendr-2.bmp"));
+  EXPECT_TRUE(Same_Picture(Picture_Name_In_This_Test("tol_sch-3"), Decoded("zendr-2.bmp"), "zendr-2.bmp",
+                           Decoded("tol_sch-3.bmp")));
 }
 
 TEST_F(Start_And_Save, SavedBmpHoldsEveryPixelOfTheSurface) {
@@ -279,15 +286,17 @@ TEST_F(Start_And_Save, SavedBmpHoldsEveryPixelOfTheSurface) {
   Click(form->BitBtn_Uloz_obr);
   const QImage saved = Decoded("zendr-0.bmp");
   ASSERT_EQ(saved.size(), QSize(628, 178));
+  // The surface's $00BBGGRR colours as red, green, blue, apart from the
+  // window's own conversion.
   const Surface& picture = form->Picture();
-  int mismatches = 0;
+  QImage expected(628, 178, QImage::Format_RGB32);
   for (int y = 0; y < 178; ++y) {
     for (int x = 0; x < 628; ++x) {
       const Colour c = picture.Pixel(x, y);
-      mismatches += saved.pixel(x, y) != qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+      expected.setPixel(x, y, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
     }
   }
-  EXPECT_EQ(mismatches, 0);
+  EXPECT_TRUE(Same_Picture(Picture_Name_In_This_Test("saved"), expected, "the picture surface", saved));
 }
 
 TEST_F(Start_And_Save, ExistingFilesAreNeverReplaced) {

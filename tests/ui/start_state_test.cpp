@@ -9,6 +9,7 @@
 #include "font_faces.h"
 #include "form_fixture.h"
 #include "picture_area.h"
+#include "picture_comparison.h"
 
 namespace {
 
@@ -241,7 +242,7 @@ TEST_F(Start_State, PictureAreaShowsTheFirstToleranceScheme) {
   const QImage expected = To_QImage(form->Picture());
   const QImage shown = form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(shown.size(), QSize(628, 178));
-  EXPECT_EQ(shown, expected);
+  EXPECT_TRUE(Same_Picture(Picture_Name_In_This_Test("shown"), expected, "the picture surface", shown));
   // The low-pass scheme has yellow zones and black text on white.
   int yellow = 0, black = 0;
   for (Colour c : form->Picture().Pixels()) yellow += c == Colour_Yellow, black += c == Colour_Black;
