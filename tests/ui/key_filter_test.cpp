@@ -302,9 +302,7 @@ TEST_F(Key_Filter, TabMovesOnWithoutWithdrawingTheCheck) {
 }
 
 TEST_F(Key_Filter, PastedTextIsReadByTheFullNumberSyntax) {
-  QApplication::clipboard()->setText(QStringLiteral("+2.5e2"));
-  QTest::keyClick(form->Edit_f2, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(form->Edit_f2, Qt::Key_V, Qt::ControlModifier);
+  Paste(form->Edit_f2, "+2.5e2");
   EXPECT_EQ(form->Edit_f2->text().toStdString(), "+2.5e2");
   QTest::keyClick(form->Edit_f2, Qt::Key_Return);
   EXPECT_EQ(form->State().F2, 250);
