@@ -37,6 +37,20 @@ class Start_And_Save : public Form_Test {
     Click(form->BitBtn_Start);
   }
 
+  // START after a check refuses the equal value in the edit: the memo says
+  // why, only that edit turns pink, and the picture stays as it was.
+  void Expect_Start_Refuses(QLineEdit* edit, const char* message) {
+    const QImage before = To_QImage(form->Picture());
+    Click(form->BitBtn_Start);
+    EXPECT_EQ(Memo(), (std::vector<std::string>{"  ", message}));
+    EXPECT_TRUE(form->Memo1->isVisible());
+    for (QLineEdit* equal : {form->Edit_Hodn1, form->Edit_Hodn2, form->Edit_Hodn3}) {
+      EXPECT_EQ(Pink(equal), equal == edit) << equal->objectName().toStdString();
+    }
+    EXPECT_TRUE(Same_Picture(Picture_Name_In_This_Test("after"), before, "the picture before START",
+                             To_QImage(form->Picture())));
+  }
+
   // The names of the pictures in the working directory, as texts that a
   // failure prints as they read.
   static std::vector<std::string> Saved() {
@@ -191,16 +205,7 @@ TEST_P(Start_Refused_Equal, LeavesThePictureAndSaysWhy) {
   Type(edit, c.typed);
   Click(form->BitBtn_Kontrola);
   form->SpinEdit_Stupen->setValue(c.order);
-  const QImage before = To_QImage(form->Picture());
-  Click(form->BitBtn_Start);
-  EXPECT_EQ(Memo(), (std::vector<std::string>{"  ", c.message}));
-  EXPECT_TRUE(form->Memo1->isVisible());
-  // The refused value is marked, and only it.
-  for (QLineEdit* equal : {form->Edit_Hodn1, form->Edit_Hodn2, form->Edit_Hodn3}) {
-    EXPECT_EQ(Pink(equal), equal == edit) << equal->objectName().toStdString();
-  }
-  EXPECT_TRUE(Same_Picture(Picture_Name_In_This_Test("after"), before, "the picture before START",
-                           To_QImage(form->Picture())));
+  Expect_Start_Refuses(edit, c.message);
 }
 
 // clang-format off
@@ -249,13 +254,8 @@ TEST_P(Start_Out_Of_Range, EqualValueThatCarriesElementsOutOfRangeIsRefused) {
   Paste(form->Edit_Hodn1, c.pasted);
   Click(form->BitBtn_Kontrola);
   ASSERT_TRUE(form->BitBtn_Start->isEnabled());
-  const QImage before = To_QImage(form->Picture());
-  Click(form->BitBtn_Start);
-  EXPECT_EQ(Memo(), (std::vector<std::string>{"  ", " Hodnota [1] mimo rozsah"}));
-  EXPECT_TRUE(Pink(form->Edit_Hodn1));
+  Expect_Start_Refuses(form->Edit_Hodn1, " Hodnota [1] mimo rozsah");
   EXPECT_EQ(form->Edit_Hodn1->text().toStdString(), c.pasted);
-  EXPECT_TRUE(Same_Picture(Picture_Name_In_This_Test("after"), before, "the picture before START",
-                           To_QImage(form->Picture())));
 }
 
 // clang-format off
