@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "render/circuit_marks.h"
 #include "render/pixel_helpers.h"
 #include "render/recording_painter.h"
 #include "test_names.h"
@@ -47,17 +48,6 @@ struct Drawn_Chain {
   }
 };
 
-void Expect_Dot(const Drawn_Chain& chain, int x, int y) {
-  EXPECT_PRED_FORMAT2(Holds_Pixels, Block(x - 1, x + 1, y - 1, y + 1), Pixels_Of(chain.surface, Colour_Black))
-      << "dot at (" << x << ", " << y << ")";
-}
-
-void Expect_Ground(const Drawn_Chain& chain, int x, int y) {
-  EXPECT_PRED_FORMAT2(Holds_Pixels, Block(x - 9, x + 8, y - 1, y + 1), Pixels_Of(chain.surface, Colour_Black))
-      << "ground at (" << x << ", " << y << ")";
-  EXPECT_FALSE(chain.Black(x, y + 2)) << "below ground at " << x;
-}
-
 TEST(Active_Chain, LowPassOrder2) {
   const Drawn_Chain chain(Kind_Low_Pass, 2);
   struct {
@@ -83,10 +73,10 @@ TEST(Active_Chain, LowPassOrder2) {
       {171, 5, false, "nothing right of the feedback corner"},
   };
   for (const auto& p : probes) EXPECT_EQ(chain.Black(p.x, p.y), p.black) << p.what << " (" << p.x << ", " << p.y << ")";
-  Expect_Dot(chain, 60, 55);
-  Expect_Dot(chain, 110, 55);
-  Expect_Dot(chain, 170, 55);
-  Expect_Ground(chain, 110, 95);
+  Expect_Dot(chain.surface, 60, 55);
+  Expect_Dot(chain.surface, 110, 55);
+  Expect_Dot(chain.surface, 170, 55);
+  Expect_Ground(chain.surface, 110, 95);
   // R_Horiz label (x + 18, y + 5); C_Vert (x - 17, y + 25); op-amp "+A" at
   // (x + 17, y - 8) and its number at (x + 10, y - 45).
   EXPECT_THAT(chain.painter.calls, ElementsAreArray(std::vector<Text_Call>{{28, 60, "R2"},
@@ -101,15 +91,15 @@ TEST(Active_Chain, LowPassOrder2) {
 
 TEST(Active_Chain, HighPassOrder3StartsWithTheFirstOrderSection) {
   const Drawn_Chain chain(Kind_High_Pass, 3);
-  Expect_Dot(chain, 60, 55);
-  Expect_Ground(chain, 60, 105);  // R3 from (60, 55) down to 105
+  Expect_Dot(chain.surface, 60, 55);
+  Expect_Ground(chain.surface, 60, 105);  // R3 from (60, 55) down to 105
   EXPECT_TRUE(chain.Black(60, 104));
   // Op-amp section from 60: R2 hangs from the feedback wire at 110 straight
   // onto the rail, no extra wire needed; R1 to ground at 160.
   EXPECT_TRUE(chain.Black(110, 5));
   EXPECT_TRUE(chain.Black(110, 54));
-  Expect_Ground(chain, 160, 105);
-  Expect_Dot(chain, 220, 55);
+  Expect_Ground(chain.surface, 160, 105);
+  Expect_Dot(chain.surface, 220, 55);
   EXPECT_TRUE(chain.Black(239, 55));
   EXPECT_FALSE(chain.Black(240, 55));
   EXPECT_EQ(chain.Texts(), (std::vector<std::string>{"C3", "R3", "C2", "R2", "C1", "R1", "+A", "[1]"}));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "render/circuit_marks.h"
 #include "render/pixel_helpers.h"
 #include "render/recording_painter.h"
 #include "test_names.h"
@@ -54,23 +55,6 @@ void Expect_Probes(const Drawn_Ladder& ladder, const std::vector<Probe>& probes)
   }
 }
 
-// A junction dot: a black disc of radius 2, so its centre and the 8 pixels
-// around it are black.
-void Expect_Dot(const Drawn_Ladder& ladder, int x, int y) {
-  EXPECT_PRED_FORMAT2(Holds_Pixels, Block(x - 1, x + 1, y - 1, y + 1), Pixels_Of(ladder.surface, Colour_Black))
-      << "dot at (" << x << ", " << y << ")";
-}
-
-// A ground bar centred on (x, y): columns x-9..x+8, rows y-1..y+1, and
-// nothing directly left, right or below it.
-void Expect_Ground(const Drawn_Ladder& ladder, int x, int y) {
-  EXPECT_PRED_FORMAT2(Holds_Pixels, Block(x - 9, x + 8, y - 1, y + 1), Pixels_Of(ladder.surface, Colour_Black))
-      << "ground at (" << x << ", " << y << ")";
-  EXPECT_FALSE(ladder.Black(x - 10, y)) << "left of ground at " << x;
-  EXPECT_FALSE(ladder.Black(x + 9, y)) << "right of ground at " << x;
-  for (int col = x - 9; col <= x + 8; ++col) EXPECT_FALSE(ladder.Black(col, y + 2)) << "below ground at " << x;
-}
-
 TEST(Passive_Ladder, PiLowPassOrder3) {
   const Drawn_Ladder ladder(Kind_Low_Pass, Layout_Pi, 3);
   Expect_Probes(ladder, {
@@ -88,10 +72,10 @@ TEST(Passive_Ladder, PiLowPassOrder3) {
                             {140, 30, false, "output wire end point"},
                             {110, 79, true, "C3 wire to ground"},
                         });
-  Expect_Dot(ladder, 50, 30);
-  Expect_Dot(ladder, 110, 30);
-  Expect_Ground(ladder, 50, 80);
-  Expect_Ground(ladder, 110, 80);
+  Expect_Dot(ladder.surface, 50, 30);
+  Expect_Dot(ladder.surface, 110, 30);
+  Expect_Ground(ladder.surface, 50, 80);
+  Expect_Ground(ladder.surface, 110, 80);
   // Labels: C beside its second plate (x - 17, y + 25), L above (x + 18, y - 20).
   EXPECT_THAT(ladder.painter.calls, ElementsAreArray(std::vector<Text_Call>{
                                         {33, 55, "C1"}, {68, 10, "L2"}, {93, 55, "C3"}}));
@@ -124,8 +108,8 @@ TEST(Passive_Ladder, THighPassOrder2) {
                             {80, 79, true, "L2 lower lead"},
                             {80, 89, true, "wire to ground"},
                         });
-  Expect_Dot(ladder, 80, 30);
-  Expect_Ground(ladder, 80, 90);
+  Expect_Dot(ladder.surface, 80, 30);
+  Expect_Ground(ladder.surface, 80, 90);
   EXPECT_THAT(ladder.painter.calls, ElementsAreArray(std::vector<Text_Call>{{38, 10, "C1"}, {63, 50, "L2"}}));
 }
 
@@ -144,10 +128,10 @@ TEST(Passive_Ladder, PiBandPassOrder2) {
                             {139, 20, true, "C2 output lead end - 1"},
                             {140, 20, false, "nothing after C2"},
                         });
-  Expect_Dot(ladder, 50, 20);
-  Expect_Dot(ladder, 50, 50);
-  Expect_Ground(ladder, 35, 100);
-  Expect_Ground(ladder, 65, 100);
+  Expect_Dot(ladder.surface, 50, 20);
+  Expect_Dot(ladder.surface, 50, 50);
+  Expect_Ground(ladder.surface, 35, 100);
+  Expect_Ground(ladder.surface, 65, 100);
   // L_Vert label (x - 17, y + 20), C_Vert (x - 17, y + 25), horizontal (x + 18, y - 20).
   EXPECT_THAT(ladder.painter.calls, ElementsAreArray(std::vector<Text_Call>{
                                         {18, 70, "L1"}, {48, 80, "C1"}, {68, 0, "L2"}, {108, 0, "C2"}}));
@@ -161,10 +145,10 @@ TEST(Passive_Ladder, TBandPassOrder2) {
                             {129, 20, true, "output wire end - 1"},
                             {130, 20, false, "output wire end point"},
                         });
-  Expect_Dot(ladder, 90, 20);
-  Expect_Dot(ladder, 90, 50);
-  Expect_Ground(ladder, 75, 100);
-  Expect_Ground(ladder, 105, 100);
+  Expect_Dot(ladder.surface, 90, 20);
+  Expect_Dot(ladder.surface, 90, 50);
+  Expect_Ground(ladder.surface, 75, 100);
+  Expect_Ground(ladder.surface, 105, 100);
   EXPECT_EQ(ladder.painter.calls.front(), (Text_Call{28, 0, "L1"}));
   EXPECT_EQ(ladder.painter.calls[1], (Text_Call{68, 0, "C1"}));
 }
@@ -189,11 +173,11 @@ TEST(Passive_Ladder, TBandStopOrder3) {
                             {159, 38, true, "output stub end - 1"},
                             {160, 38, false, "output stub end point"},
                         });
-  Expect_Dot(ladder, 20, 38);
-  Expect_Dot(ladder, 80, 18);
-  Expect_Dot(ladder, 80, 38);
-  Expect_Dot(ladder, 150, 38);
-  Expect_Ground(ladder, 80, 118);
+  Expect_Dot(ladder.surface, 20, 38);
+  Expect_Dot(ladder.surface, 80, 18);
+  Expect_Dot(ladder.surface, 80, 38);
+  Expect_Dot(ladder.surface, 150, 38);
+  Expect_Ground(ladder.surface, 80, 118);
   // The series inductors' labels start 20 px above the upper line, at y = -2.
   EXPECT_EQ(ladder.painter.calls.front(), (Text_Call{38, -2, "L1"}));
   EXPECT_THAT(ladder.painter.calls, ::testing::Contains(Text_Call{108, -2, "L3"}));
@@ -211,9 +195,9 @@ TEST(Passive_Ladder, PiBandStopOrder2) {
                             {129, 38, true, "lower wire end - 1"},
                             {130, 38, false, "lower wire end point"},
                         });
-  Expect_Dot(ladder, 50, 38);
-  Expect_Dot(ladder, 120, 38);
-  Expect_Ground(ladder, 50, 118);
+  Expect_Dot(ladder.surface, 50, 38);
+  Expect_Dot(ladder.surface, 120, 38);
+  Expect_Ground(ladder.surface, 50, 118);
 }
 
 struct Extent_Case {
@@ -285,10 +269,10 @@ TEST(Passive_Ladder, BandStopDotsTheUpperLineOnlyWhereItGoesOn) {
     // T, order 4: series branches 1 and 3; the upper line goes on past node
     // 80 (to branch 3) but not past node 150, where branch 4 is the last.
     const Drawn_Ladder ladder(Kind_Band_Stop, Layout_T, 4);
-    Expect_Dot(ladder, 80, 18);
+    Expect_Dot(ladder.surface, 80, 18);
     EXPECT_FALSE(ladder.Black(150, 16));
-    Expect_Dot(ladder, 150, 38);
-    Expect_Ground(ladder, 150, 118);
+    Expect_Dot(ladder.surface, 150, 38);
+    Expect_Ground(ladder.surface, 150, 118);
     EXPECT_TRUE(ladder.Black(179, 38));  // final output wire (150, 38)-(180, 38)
     EXPECT_FALSE(ladder.Black(180, 38));
   }
@@ -296,11 +280,11 @@ TEST(Passive_Ladder, BandStopDotsTheUpperLineOnlyWhereItGoesOn) {
     // Pi, order 5: nodes 50, 120, 190; series 2 leads on to series 4, and
     // series 4 only to the last branch.
     const Drawn_Ladder ladder(Kind_Band_Stop, Layout_Pi, 5);
-    Expect_Dot(ladder, 120, 18);
+    Expect_Dot(ladder.surface, 120, 18);
     EXPECT_FALSE(ladder.Black(190, 16));
     EXPECT_FALSE(ladder.Black(50, 16));
-    Expect_Dot(ladder, 190, 38);
-    Expect_Ground(ladder, 190, 118);
+    Expect_Dot(ladder.surface, 190, 38);
+    Expect_Ground(ladder.surface, 190, 118);
   }
 }
 

@@ -276,13 +276,6 @@ TEST(Surface_Rectangle, WholeRasterBoxReachesTheLastColumnAndRow) {
 
 // ---- Ellipse and Arc ----
 
-Pixel_Set Filter(const Pixel_Set& set, bool (*keep)(int x, int y)) {
-  Pixel_Set out;
-  for (const auto& [x, y] : set)
-    if (keep(x, y)) out.insert({x, y});
-  return out;
-}
-
 TEST(Surface_Ellipse, CircleOutlineIsTheRingOfRadius5) {
   Surface surface;
   surface.Brush.Style = Brush_Style::Clear;
@@ -381,7 +374,7 @@ TEST_P(Surface_Arc, PaintsThePieceOfTheRingWithinTheSweep) {
   surface.Brush.Color = Colour_Black;  // never used by an arc
   surface.Pen.Color = Colour_Red;
   surface.Arc(0, 0, 10, 10, c.sx, c.sy, c.ex, c.ey);
-  EXPECT_PRED_FORMAT2(Same_Pixels, Filter(Ring_Radius_5(5, 5), c.keep), Painted(surface));
+  EXPECT_PRED_FORMAT2(Same_Pixels, Filter_Pixels(Ring_Radius_5(5, 5), c.keep), Painted(surface));
   EXPECT_PRED_FORMAT2(Same_Pixels, No_Pixels, Pixels_Of(surface, Colour_Black));
 }
 

@@ -29,13 +29,6 @@ struct Drawn {
   Drawn() { surface.Set_Text_Painter(&painter); }
 };
 
-Pixel_Set Keep(const Pixel_Set& set, const std::function<bool(int, int)>& keep) {
-  Pixel_Set out;
-  for (const auto& [x, y] : set)
-    if (keep(x, y)) out.insert({x, y});
-  return out;
-}
-
 // Nearest row to the ideal side of the op-amp triangle: 30 columns across,
 // 20 rows down or up, so row offset round(2i/3) (never a tie).
 Pixel_Set Triangle_Side(int x, int y, int dir) {
@@ -58,14 +51,14 @@ struct Symbol_Case {
 Pixel_Set Coil_Horiz() {
   Pixel_Set arcs;
   for (int i = 0; i < 3; ++i)
-    arcs = Union({arcs, Keep(Ring_Radius_5(X + 15 + 10 * i, Y), [](int, int y) { return y <= Y; })});
+    arcs = Union({arcs, Filter_Pixels(Ring_Radius_5(X + 15 + 10 * i, Y), [](int, int y) { return y <= Y; })});
   return Union({Block(X, X + 9, Y, Y), arcs, Block(X + 40, X + 49, Y, Y)});
 }
 
 Pixel_Set Coil_Vert() {
   Pixel_Set arcs;
   for (int i = 0; i < 3; ++i)
-    arcs = Union({arcs, Keep(Ring_Radius_5(X, Y + 15 + 10 * i), [](int x, int) { return x >= X; })});
+    arcs = Union({arcs, Filter_Pixels(Ring_Radius_5(X, Y + 15 + 10 * i), [](int x, int) { return x >= X; })});
   return Union({Block(X, X, Y, Y + 9), arcs, Block(X, X, Y + 40, Y + 49)});
 }
 
@@ -252,7 +245,8 @@ TEST(Symbol_Dot, ResistorDrawnNextIsStillWhiteInside) {
   EXPECT_PRED_FORMAT2(Holds_Pixels, inside, Pixels_Of(surface, Colour_White));
   const Pixel_Set resistor =
       Union({Block(X, X + 9, Y, Y), Border(X + 10, X + 39, Y - 5, Y + 4), Block(X + 40, X + 49, Y, Y)});
-  EXPECT_PRED_FORMAT2(Same_Pixels, resistor, Keep(Pixels_Of(surface, Colour_Black), [](int x, int) { return x >= X; }));
+  EXPECT_PRED_FORMAT2(Same_Pixels, resistor,
+                      Filter_Pixels(Pixels_Of(surface, Colour_Black), [](int x, int) { return x >= X; }));
 }
 
 TEST(Clear_Image, WipesEveryPixelWhiteAndLeavesAWhitePen) {

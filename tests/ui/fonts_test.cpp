@@ -4,37 +4,16 @@
 // expected and the face found, and the tests that depend on the glyphs say
 // so instead of failing as broken drawings.
 
-#include <QFont>
-#include <QLabel>
-
-#include "app_setup.h"
-#include "font_faces.h"
 #include "form_fixture.h"
 #include "test_names.h"
+#include "window_fonts.h"
 
 namespace {
 
-struct Role {
-  const char* name;
-  const Font_Face* face;
-  QFont (*font_of)(TForm1&);
-};
+class Fonts : public Form_Test, public ::testing::WithParamInterface<Font_Role> {};
 
-void PrintTo(const Role& r, std::ostream* os) { *os << r.name; }
+TEST_P(Fonts, EachRoleGetsTheFaceTheWindowWasLaidOutFor) { EXPECT_TRUE(Gets_Its_Face(*form, GetParam())); }
 
-class Fonts : public Form_Test, public ::testing::WithParamInterface<Role> {};
-
-TEST_P(Fonts, EachRoleGetsTheFaceTheWindowWasLaidOutFor) {
-  EXPECT_EQ(Face_Difference(*GetParam().face, GetParam().font_of(*form)), "");
-}
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Faces, Fonts, ::testing::Values(
-    Role{"WindowDefault", &Window_Face,  [](TForm1& f) { return f.Label_bmax->font(); }},
-    Role{"Picture",       &Picture_Face, [](TForm1&) { return Picture_Font(); }},
-    Role{"Titles",        &Title_Face,   [](TForm1& f) { return f.Label_Typ->font(); }},
-    Role{"Index",         &Index_Face,   [](TForm1& f) { return f.Label_2->font(); }}),
-    test_names::By_Name());
-// clang-format on
+INSTANTIATE_TEST_SUITE_P(Faces, Fonts, ::testing::ValuesIn(Font_Roles), test_names::By_Name());
 
 }  // namespace

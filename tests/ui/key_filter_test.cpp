@@ -15,6 +15,8 @@
 #include <QSpinBox>
 
 #include "form_fixture.h"
+#include "picture_area.h"
+#include "picture_comparison.h"
 #include "test_names.h"
 
 namespace {
@@ -28,97 +30,155 @@ class Key_Filter : public Form_Test {
     ASSERT_TRUE(form->BitBtn_Start->isEnabled());
     form->Memo1->show();
   }
-
-  std::vector<QLineEdit*> Edits() const {
-    return {form->Edit_bmax, form->Edit_bmin, form->Edit_f1,    form->Edit_f2,    form->Edit_f3,    form->Edit_f4,
-            form->Edit_Rzdr, form->Edit_Rzat, form->Edit_Hodn1, form->Edit_Hodn2, form->Edit_Hodn3, form->Edit_Zesil};
-  }
 };
 
-TEST_F(Key_Filter, OnlyTheCharactersOfANumberGetIn) {
-  struct Case {
-    char key;
-    bool inserted;
-  };
-  // clang-format off
-  const Case cases[] = {
-      {'0', true}, {'5', true}, {'9', true}, {',', true}, {'.', true}, {'-', true},
-      {'+', false}, {'e', false}, {'E', false}, {'a', false}, {' ', false}, {'/', false},
-  };
-  // clang-format on
-  for (const auto& c : cases) {
-    Passed_Check_With_Memo_Shown();
-    form->Edit_f1->setText(QStringLiteral("1"));
-    QTest::keyClick(form->Edit_f1, c.key);
-    EXPECT_EQ(form->Edit_f1->text().toStdString(), c.inserted ? std::string("1") + c.key : "1") << c.key;
-    // Let through or not, the key ends the passed check.
-    EXPECT_FALSE(form->BitBtn_Start->isEnabled()) << c.key;
-    EXPECT_FALSE(form->Memo1->isVisible()) << c.key;
-  }
+// A key typed after "1" in an edit, and whether it gets in.
+struct Key_Case {
+  const char* name;
+  char key;
+  bool inserted;
+};
+
+void PrintTo(const Key_Case& c, std::ostream* os) { *os << c.name; }
+
+class Typed_Key : public Key_Filter, public ::testing::WithParamInterface<Key_Case> {};
+
+TEST_P(Typed_Key, GetsInOnlyAsACharacterOfANumber) {
+  const Key_Case& c = GetParam();
+  Passed_Check_With_Memo_Shown();
+  form->Edit_f1->setText(QStringLiteral("1"));
+  QTest::keyClick(form->Edit_f1, c.key);
+  EXPECT_EQ(form->Edit_f1->text().toStdString(), c.inserted ? std::string("1") + c.key : "1");
+  // Let through or not, the key ends the passed check.
+  EXPECT_FALSE(form->BitBtn_Start->isEnabled());
+  EXPECT_FALSE(form->Memo1->isVisible());
 }
 
-TEST_F(Key_Filter, EveryOneOfTheTwelveEditsWithdrawsTheCheck) {
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Keys, Typed_Key, ::testing::Values(
+    Key_Case{"Digit0",  '0', true},  Key_Case{"Digit5",  '5', true},  Key_Case{"Digit9", '9', true},
+    Key_Case{"Comma",   ',', true},  Key_Case{"Point",   '.', true},  Key_Case{"Minus",  '-', true},
+    Key_Case{"Plus",    '+', false}, Key_Case{"LowerE",  'e', false}, Key_Case{"UpperE", 'E', false},
+    Key_Case{"LetterA", 'a', false}, Key_Case{"Space",   ' ', false}, Key_Case{"Slash",  '/', false}),
+    test_names::By_Name());
+// clang-format on
+
+struct Edit_Case {
+  const char* name;
+  QLineEdit* TForm1::*edit;
+};
+
+void PrintTo(const Edit_Case& c, std::ostream* os) { *os << c.name; }
+
+class Each_Edit : public Key_Filter, public ::testing::WithParamInterface<Edit_Case> {};
+
+TEST_P(Each_Edit, KeyWithdrawsTheCheck) {
+  QLineEdit* edit = form.get()->*GetParam().edit;
   Click(form->RadioButton_Akt);  // the active panel's edits in use as well
-  for (QLineEdit* edit : Edits()) {
-    Passed_Check_With_Memo_Shown();
-    edit->setEnabled(true);
-    QTest::keyClick(edit, Qt::Key_X);
-    EXPECT_FALSE(form->BitBtn_Start->isEnabled()) << edit->objectName().toStdString();
-    EXPECT_FALSE(form->Memo1->isVisible()) << edit->objectName().toStdString();
-  }
+  Passed_Check_With_Memo_Shown();
+  edit->setEnabled(true);
+  QTest::keyClick(edit, Qt::Key_X);
+  EXPECT_FALSE(form->BitBtn_Start->isEnabled());
+  EXPECT_FALSE(form->Memo1->isVisible());
+}
+
+// The twelve edits of the window.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Edits, Each_Edit, ::testing::Values(
+    Edit_Case{"bmax",  &TForm1::Edit_bmax},  Edit_Case{"bmin",  &TForm1::Edit_bmin},
+    Edit_Case{"f1",    &TForm1::Edit_f1},    Edit_Case{"f2",    &TForm1::Edit_f2},
+    Edit_Case{"f3",    &TForm1::Edit_f3},    Edit_Case{"f4",    &TForm1::Edit_f4},
+    Edit_Case{"Rzdr",  &TForm1::Edit_Rzdr},  Edit_Case{"Rzat",  &TForm1::Edit_Rzat},
+    Edit_Case{"Hodn1", &TForm1::Edit_Hodn1}, Edit_Case{"Hodn2", &TForm1::Edit_Hodn2},
+    Edit_Case{"Hodn3", &TForm1::Edit_Hodn3}, Edit_Case{"Zesil", &TForm1::Edit_Zesil}),
+    test_names::By_Name());
+// clang-format on
+
+struct Letter_Case {
+  const char* name;
+  const char* letter;  // UTF-8
+};
+
+void PrintTo(const Letter_Case& c, std::ostream* os) { *os << c.name; }
+
+class Non_Ascii_Letter : public Key_Filter, public ::testing::WithParamInterface<Letter_Case> {};
+
+TEST_P(Non_Ascii_Letter, IsDroppedAndStillWithdrawsTheCheck) {
+  Passed_Check_With_Memo_Shown();
+  form->Edit_f1->setText(QStringLiteral("2"));  // not yet read: the scheme still has 1.00
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(GetParam().letter));
+  QApplication::sendEvent(form->Edit_f1, &key);
+  EXPECT_EQ(form->Edit_f1->text().toStdString(), "2");
+  // Dropped, and still a key; no Enter read the edits.
+  EXPECT_FALSE(form->BitBtn_Start->isEnabled());
+  EXPECT_EQ(form->State().F1_Text, "1.00");
 }
 
 // Letters of a Czech or Turkish keyboard, among them some whose low byte
 // would read as a number key: č (U+010D) as Enter, İ (U+0130) as '0',
 // ı (U+0131) as '1', Į (U+012E) as '.'.
-TEST_F(Key_Filter, NonAsciiCharactersAreDropped) {
-  for (const char* letter : {"ř", "č", "İ", "ı", "Į"}) {
-    Passed_Check_With_Memo_Shown();
-    form->Edit_f1->setText(QStringLiteral("2"));  // not yet read: the scheme still has 1.00
-    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(letter));
-    QApplication::sendEvent(form->Edit_f1, &key);
-    EXPECT_EQ(form->Edit_f1->text().toStdString(), "2") << letter;
-    // Dropped, and still a key; no Enter read the edits.
-    EXPECT_FALSE(form->BitBtn_Start->isEnabled()) << letter;
-    EXPECT_EQ(form->State().F1_Text, "1.00") << letter;
-  }
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Letters, Non_Ascii_Letter, ::testing::Values(
+    Letter_Case{"RCaron",          "ř"},
+    Letter_Case{"CCaron",          "č"},
+    Letter_Case{"CapitalIWithDot", "İ"},
+    Letter_Case{"DotlessI",        "ı"},
+    Letter_Case{"IOgonek",         "Į"}),
+    test_names::By_Name());
+// clang-format on
+
+// Keys pressed in the edit, then keys typed, and the text they leave.
+struct Editing_Case {
+  const char* name;
+  std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+  const char* typed_after;
+  const char* expected;
+};
+
+void PrintTo(const Editing_Case& c, std::ostream* os) { *os << c.name; }
+
+class Editing_Keys : public Key_Filter, public ::testing::WithParamInterface<Editing_Case> {};
+
+TEST_P(Editing_Keys, KeepWorkingAndStillWithdrawTheCheck) {
+  const Editing_Case& c = GetParam();
+  Passed_Check_With_Memo_Shown();
+  form->Edit_f1->setText(QStringLiteral("12.5"));
+  form->Edit_f1->end(false);
+  for (const auto& [key, modifiers] : c.keys) QTest::keyClick(form->Edit_f1, key, modifiers);
+  QTest::keyClicks(form->Edit_f1, c.typed_after);
+  EXPECT_EQ(form->Edit_f1->text().toStdString(), c.expected);
+  EXPECT_FALSE(form->BitBtn_Start->isEnabled());
+  EXPECT_FALSE(form->Memo1->isVisible());
 }
 
-TEST_F(Key_Filter, EditingKeysKeepWorkingAndStillWithdrawTheCheck) {
-  struct Case {
-    const char* name;
-    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
-    const char* typed_after;
-    const char* expected;
-  };
-  // The edit holds "12.5" with the cursor at its end.
-  // clang-format off
-  const std::vector<Case> cases = {
-      // Keys that move or copy and change no text count as keys all the same.
-      {"Left",          {{Qt::Key_Left, Qt::NoModifier}},                                       "",  "12.5"},
-      {"Copy",          {{Qt::Key_C, Qt::ControlModifier}},                                     "",  "12.5"},
-      {"Backspace",     {{Qt::Key_Backspace, Qt::NoModifier}},                                  "",  "12."},
-      {"Left, Delete",  {{Qt::Key_Left, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier}},     "",  "12."},
-      {"Home, type",    {{Qt::Key_Home, Qt::NoModifier}},                                       "-", "-12.5"},
-      {"End, type",     {{Qt::Key_Home, Qt::NoModifier}, {Qt::Key_End, Qt::NoModifier}},        "0", "12.50"},
-      {"Select all",    {{Qt::Key_A, Qt::ControlModifier}},                                     "7", "7"},
-      {"Cut, paste",    {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_X, Qt::ControlModifier},
+// The edit holds "12.5" with the cursor at its end.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Keys, Editing_Keys, ::testing::ValuesIn(std::vector<Editing_Case>{
+    // Keys that move or copy and change no text count as keys all the same.
+    {"Left",            {{Qt::Key_Left, Qt::NoModifier}},                                       "",  "12.5"},
+    {"Right",           {{Qt::Key_Right, Qt::NoModifier}},                                      "",  "12.5"},
+    {"Up",              {{Qt::Key_Up, Qt::NoModifier}},                                         "",  "12.5"},
+    {"Down",            {{Qt::Key_Down, Qt::NoModifier}},                                       "",  "12.5"},
+    {"Home",            {{Qt::Key_Home, Qt::NoModifier}},                                       "",  "12.5"},
+    {"End",             {{Qt::Key_End, Qt::NoModifier}},                                        "",  "12.5"},
+    {"DeleteAtTheEnd",  {{Qt::Key_Delete, Qt::NoModifier}},                                     "",  "12.5"},
+    {"Copy",            {{Qt::Key_C, Qt::ControlModifier}},                                     "",  "12.5"},
+    {"Backspace",       {{Qt::Key_Backspace, Qt::NoModifier}},                                  "",  "12."},
+    {"LeftDelete",      {{Qt::Key_Left, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier}},     "",  "12."},
+    // Undo and redo reach the edit.
+    {"BackspaceUndo",   {{Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Z, Qt::ControlModifier}},
+                                                                                                "",  "12.5"},
+    {"UndoRedo",        {{Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Z, Qt::ControlModifier},
+                         {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}},                 "",  "12."},
+    {"HomeType",        {{Qt::Key_Home, Qt::NoModifier}},                                       "-", "-12.5"},
+    {"EndType",         {{Qt::Key_Home, Qt::NoModifier}, {Qt::Key_End, Qt::NoModifier}},        "0", "12.50"},
+    {"SelectAll",       {{Qt::Key_A, Qt::ControlModifier}},                                     "7", "7"},
+    {"CutPaste",        {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_X, Qt::ControlModifier},
                          {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier}},   "",  "12.512.5"},
-      {"Copy, Shift+Insert", {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier},
+    {"CopyShiftInsert", {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier},
                          {Qt::Key_End, Qt::NoModifier}, {Qt::Key_Insert, Qt::ShiftModifier}},   "",  "12.512.5"},
-  };
-  // clang-format on
-  for (const auto& c : cases) {
-    Passed_Check_With_Memo_Shown();
-    form->Edit_f1->setText(QStringLiteral("12.5"));
-    form->Edit_f1->end(false);
-    for (const auto& [key, modifiers] : c.keys) QTest::keyClick(form->Edit_f1, key, modifiers);
-    QTest::keyClicks(form->Edit_f1, c.typed_after);
-    EXPECT_EQ(form->Edit_f1->text().toStdString(), c.expected) << c.name;
-    EXPECT_FALSE(form->BitBtn_Start->isEnabled()) << c.name;
-    EXPECT_FALSE(form->Memo1->isVisible()) << c.name;
-  }
-}
+}), test_names::By_Name());
+// clang-format on
 
 // Drags a text onto the middle of the edit and lets it go; true when the
 // edit took the drag.
@@ -242,9 +302,7 @@ TEST_F(Key_Filter, TabMovesOnWithoutWithdrawingTheCheck) {
 }
 
 TEST_F(Key_Filter, PastedTextIsReadByTheFullNumberSyntax) {
-  QApplication::clipboard()->setText(QStringLiteral("+2.5e2"));
-  QTest::keyClick(form->Edit_f2, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(form->Edit_f2, Qt::Key_V, Qt::ControlModifier);
+  Paste(form->Edit_f2, "+2.5e2");
   EXPECT_EQ(form->Edit_f2->text().toStdString(), "+2.5e2");
   QTest::keyClick(form->Edit_f2, Qt::Key_Return);
   EXPECT_EQ(form->State().F2, 250);
@@ -252,54 +310,75 @@ TEST_F(Key_Filter, PastedTextIsReadByTheFullNumberSyntax) {
   EXPECT_EQ(form->Edit_f2->text().toStdString(), "+2.5e2");
 }
 
-TEST_F(Key_Filter, EnterInAnyEditReadsTheSevenEditsAndKeepsTheirTexts) {
+class Enter_In_Edit : public Key_Filter, public ::testing::WithParamInterface<Edit_Case> {};
+
+TEST_P(Enter_In_Edit, ReadsTheSevenEditsAndKeepsTheirTexts) {
   Type(form->Edit_f1, "1,5");
   Type(form->Edit_bmin, "-");
   Type(form->Edit_Rzdr, "75");
-  for (QLineEdit* edit : {form->Edit_Zesil, form->Edit_Hodn1, form->Edit_Rzat, form->Edit_f2}) {
-    form->State() = DesignState{};
-    QTest::keyClick(edit, Qt::Key_Enter);
-    EXPECT_EQ(form->State().F1, 1.5) << edit->objectName().toStdString();
-    EXPECT_EQ(form->State().F1_Text, "1.50");
-    EXPECT_EQ(form->State().B_Min, 0);
-    EXPECT_EQ(form->State().B_Min_Text, "???");
-    EXPECT_EQ(form->State().B_Max_Text, "-1.00");
-    EXPECT_EQ(form->State().F4_Text, "4.00");
-    EXPECT_EQ(form->State().R_Source, 75);
-    EXPECT_EQ(form->Edit_f1->text().toStdString(), "1,5");
-    EXPECT_EQ(form->Edit_bmin->text().toStdString(), "-");
-  }
+  form->State() = DesignState{};  // what the state holds after the key came from it
+  QTest::keyClick(form.get()->*GetParam().edit, Qt::Key_Enter);
+  EXPECT_EQ(form->State().F1, 1.5);
+  EXPECT_EQ(form->State().F1_Text, "1.50");
+  EXPECT_EQ(form->State().B_Min, 0);
+  EXPECT_EQ(form->State().B_Min_Text, "???");
+  EXPECT_EQ(form->State().B_Max_Text, "-1.00");
+  EXPECT_EQ(form->State().F4_Text, "4.00");
+  EXPECT_EQ(form->State().R_Source, 75);
+  EXPECT_EQ(form->Edit_f1->text().toStdString(), "1,5");
+  EXPECT_EQ(form->Edit_bmin->text().toStdString(), "-");
   EXPECT_EQ(form->Edit_Rzat->text().toStdString(), "50");  // read-only: Enter changed nothing in it
 }
 
+// An edit of each group: the gain, the equal values, the load, the
+// tolerance scheme.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Edits, Enter_In_Edit, ::testing::Values(
+    Edit_Case{"Zesil", &TForm1::Edit_Zesil},
+    Edit_Case{"Hodn1", &TForm1::Edit_Hodn1},
+    Edit_Case{"Rzat",  &TForm1::Edit_Rzat},
+    Edit_Case{"f2",    &TForm1::Edit_f2}),
+    test_names::By_Name());
+// clang-format on
+
 TEST_F(Key_Filter, EnterAfterAPassedCheckPutsBackTheTypedValuesAndRedrawsTheScheme) {
   Click(form->BitBtn_Kontrola);
-  const std::vector<Colour> scheme = form->Picture().Pixels();
+  const QImage scheme = To_QImage(form->Picture());
   Click(form->BitBtn_Start);
-  ASSERT_NE(form->Picture().Pixels(), scheme);
+  ASSERT_TRUE(To_QImage(form->Picture()) != scheme) << "START left the tolerance scheme on the picture";
   ASSERT_EQ(form->State().F1, 1000);
   QTest::keyClick(form->Edit_Hodn1, Qt::Key_Return);
   EXPECT_EQ(form->State().F1, 1);
   EXPECT_EQ(form->State().B_Max, -1);
   EXPECT_FALSE(form->BitBtn_Start->isEnabled());
   // The texts the check wrote back give the same scheme as after the check.
-  EXPECT_EQ(form->Picture().Pixels(), scheme);
+  EXPECT_TRUE(Same_Picture(Picture_Name_In_This_Test("scheme"), scheme, "the scheme after the check",
+                           To_QImage(form->Picture())));
 }
+
+struct Enter_Case {
+  const char* name;
+  Qt::Key key;
+};
+
+void PrintTo(const Enter_Case& c, std::ostream* os) { *os << c.name; }
+
+class Enter_Without_Text : public Key_Filter, public ::testing::WithParamInterface<Enter_Case> {};
 
 // Some keyboards give Enter, with a modifier or on the keypad, no text: it is
 // still Enter.
-TEST_F(Key_Filter, EnterWithoutTextIsEnterToo) {
-  for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
-    Type(form->Edit_f1, "1,5");
-    ASSERT_EQ(form->State().F1_Text, "1.00");
-    QKeyEvent key(QEvent::KeyPress, enter, Qt::KeypadModifier, QString());
-    QApplication::sendEvent(form->Edit_f1, &key);
-    EXPECT_EQ(form->State().F1_Text, "1.50") << enter;
-    EXPECT_EQ(form->Edit_f1->text().toStdString(), "1,5") << enter;
-    Type(form->Edit_f1, "1");
-    QTest::keyClick(form->Edit_f1, Qt::Key_Return);
-  }
+TEST_P(Enter_Without_Text, IsEnterToo) {
+  Type(form->Edit_f1, "1,5");
+  ASSERT_EQ(form->State().F1_Text, "1.00");
+  QKeyEvent key(QEvent::KeyPress, GetParam().key, Qt::KeypadModifier, QString());
+  QApplication::sendEvent(form->Edit_f1, &key);
+  EXPECT_EQ(form->State().F1_Text, "1.50");
+  EXPECT_EQ(form->Edit_f1->text().toStdString(), "1,5");
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, Enter_Without_Text,
+                         ::testing::Values(Enter_Case{"Return", Qt::Key_Return}, Enter_Case{"Enter", Qt::Key_Enter}),
+                         test_names::By_Name());
 
 TEST_F(Key_Filter, ReadOnlyLoadEditTakesNoTextButCountsTheKey) {
   Click(form->BitBtn_Kontrola);

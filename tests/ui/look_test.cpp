@@ -12,8 +12,8 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 
-#include "font_faces.h"
 #include "form_fixture.h"
+#include "window_fonts.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ Caption_Extent Measure(const QAbstractButton* button) {
 
 TEST_F(Look, EveryCaptionFitsItsControlBesideTheIndicator) {
   // The captions were fitted with that face's widths.
-  ASSERT_EQ(Face_Difference(Window_Face, form->Label_bmax->font()), "");
+  ASSERT_TRUE(Gets_Its_Face(*form, Default_Font_Role));
   for (QRadioButton* radio : {form->RadioButton_Akt, form->RadioButton_C}) Click(radio);  // all captions set
   int measured = 0;
   for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {

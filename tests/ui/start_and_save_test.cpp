@@ -3,6 +3,10 @@
 
 #include <unistd.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -12,6 +16,8 @@
 
 #include "form_fixture.h"
 #include "picture_area.h"
+#include "picture_comparison.h"
+#include "test_names.h"
 
 namespace {
 
@@ -31,8 +37,29 @@ class Start_And_Save : public Form_Test {
     Click(form->BitBtn_Start);
   }
 
-  // The names of the pictures in the working directory.
-  static QStringList Saved() { return QDir().entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name); }
+  // START after a check refuses the equal value in the edit: the memo says
+  // why, only that edit turns pink, and the picture stays as it was.
+  void Expect_Start_Refuses(QLineEdit* edit, const char* message) {
+    const QImage before = To_QImage(form->Picture());
+    Click(form->BitBtn_Start);
+    EXPECT_EQ(Memo(), (std::vector<std::string>{"  ", message}));
+    EXPECT_TRUE(form->Memo1->isVisible());
+    for (QLineEdit* equal : {form->Edit_Hodn1, form->Edit_Hodn2, form->Edit_Hodn3}) {
+      EXPECT_EQ(Pink(equal), equal == edit) << equal->objectName().toStdString();
+    }
+    EXPECT_TRUE(Same_Picture(Picture_Name_In_This_Test("after"), before, "the picture before START",
+                             To_QImage(form->Picture())));
+  }
+
+  // The names of the pictures in the working directory, as texts that a
+  // failure prints as they read.
+  static std::vector<std::string> Saved() {
+    std::vector<std::string> names;
+    for (const QString& name : QDir().entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name)) {
+      names.push_back(name.toStdString());
+    }
+    return names;
+  }
 
   static QImage Decoded(const char* name) {
     QImage image(QString::fromUtf8(name), "BMP");
@@ -52,8 +79,9 @@ TEST_F(Start_And_Save, StartDrawsThePassiveLadderAndItsLoad) {
   EXPECT_EQ(form->State().Sections, 1);
   // A Chebyshev ladder of odd order ends in a load equal to the source.
   EXPECT_EQ(form->Edit_Rzat->text().toStdString(), "50.00");
-  EXPECT_NE(form->Picture().Pixels(), scheme);
-  EXPECT_EQ(form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32), To_QImage(form->Picture()));
+  EXPECT_TRUE(form->Picture().Pixels() != scheme) << "START left the tolerance scheme on the picture";
+  EXPECT_TRUE(Same_Picture(Picture_Name_In_This_Test("shown"), To_QImage(form->Picture()), "the picture surface",
+                           form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32)));
   EXPECT_TRUE(form->BitBtn_Start->isEnabled());
 }
 
@@ -124,58 +152,71 @@ TEST_F(Start_And_Save, ActiveSectionsFollowTheOrder) {
   }
 }
 
-TEST_F(Start_And_Save, GainOutsideItsRangeIsClampedAndMarked) {
-  struct Case {
-    const char* typed;
-    const char* shown;
-    bool pink;
-  };
-  const Case cases[] = {{"1,5", "2", true}, {"150", "100", true}, {"2", "2", false}, {"100", "100", false}};
-  for (const auto& c : cases) {
-    Form_Test::SetUp();
-    Click(form->RadioButton_Akt);
-    Type(form->Edit_Zesil, c.typed);
-    Check_And_Start();
-    EXPECT_EQ(form->Edit_Zesil->text().toStdString(), c.shown) << c.typed;
-    EXPECT_EQ(Pink(form->Edit_Zesil), c.pink) << c.typed;
-  }
+// The gain typed on a fresh window of an active design, and what START
+// leaves in its edit.
+struct Gain_Case {
+  const char* name;
+  const char* typed;
+  const char* shown;
+  bool pink;
+};
+
+void PrintTo(const Gain_Case& c, std::ostream* os) { *os << c.name; }
+
+class Start_Gain : public Start_And_Save, public ::testing::WithParamInterface<Gain_Case> {};
+
+TEST_P(Start_Gain, OutsideItsRangeIsClampedAndMarked) {
+  const Gain_Case& c = GetParam();
+  Click(form->RadioButton_Akt);
+  Type(form->Edit_Zesil, c.typed);
+  Check_And_Start();
+  EXPECT_EQ(form->Edit_Zesil->text().toStdString(), c.shown);
+  EXPECT_EQ(Pink(form->Edit_Zesil), c.pink);
 }
 
-TEST_F(Start_And_Save, RefusedEqualValuesLeaveThePictureAndSayWhy) {
-  struct Case {
-    QLineEdit* TForm1::*edit;
-    const char* typed;
-    int order;
-    const char* message;
-  };
-  // clang-format off
-  const Case cases[] = {
-      {&TForm1::Edit_Hodn1, "0",  2, " Hodnota [1] <= 0"},
-      {&TForm1::Edit_Hodn1, "-",  2, " Hodnota [1] není číslo"},
-      {&TForm1::Edit_Hodn1, "-5", 2, " Hodnota [1] <= 0"},
-      {&TForm1::Edit_Hodn2, "-5", 4, " Hodnota [2] <= 0"},
-      {&TForm1::Edit_Hodn3, "-5", 6, " Hodnota [3] <= 0"},
-  };
-  // clang-format on
-  for (const auto& c : cases) {
-    Form_Test::SetUp();
-    Click(form->RadioButton_Akt);
-    QLineEdit* edit = form.get()->*c.edit;
-    edit->setEnabled(true);
-    Type(edit, c.typed);
-    Click(form->BitBtn_Kontrola);
-    form->SpinEdit_Stupen->setValue(c.order);
-    const std::vector<Colour> before = form->Picture().Pixels();
-    Click(form->BitBtn_Start);
-    EXPECT_EQ(Memo(), (std::vector<std::string>{"  ", c.message})) << c.typed;
-    EXPECT_TRUE(form->Memo1->isVisible());
-    // The refused value is marked, and only it.
-    for (QLineEdit* equal : {form->Edit_Hodn1, form->Edit_Hodn2, form->Edit_Hodn3}) {
-      EXPECT_EQ(Pink(equal), equal == edit) << c.typed << " " << equal->objectName().toStdString();
-    }
-    EXPECT_EQ(form->Picture().Pixels(), before) << c.typed;
-  }
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Gains, Start_Gain, ::testing::Values(
+    Gain_Case{"BelowTheRange",     "1,5", "2",   true},
+    Gain_Case{"AboveTheRange",     "150", "100", true},
+    Gain_Case{"LowestInTheRange",  "2",   "2",   false},
+    Gain_Case{"HighestInTheRange", "100", "100", false}),
+    test_names::By_Name());
+// clang-format on
+
+// An equal value that START refuses, typed into the edit of its section at
+// an order that uses it.
+struct Refused_Equal_Case {
+  const char* name;
+  QLineEdit* TForm1::*edit;
+  const char* typed;
+  int order;
+  const char* message;
+};
+
+void PrintTo(const Refused_Equal_Case& c, std::ostream* os) { *os << c.name; }
+
+class Start_Refused_Equal : public Start_And_Save, public ::testing::WithParamInterface<Refused_Equal_Case> {};
+
+TEST_P(Start_Refused_Equal, LeavesThePictureAndSaysWhy) {
+  const Refused_Equal_Case& c = GetParam();
+  Click(form->RadioButton_Akt);
+  QLineEdit* edit = form.get()->*c.edit;
+  edit->setEnabled(true);
+  Type(edit, c.typed);
+  Click(form->BitBtn_Kontrola);
+  form->SpinEdit_Stupen->setValue(c.order);
+  Expect_Start_Refuses(edit, c.message);
 }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Values, Start_Refused_Equal, ::testing::Values(
+    Refused_Equal_Case{"Hodn1Zero",      &TForm1::Edit_Hodn1, "0",  2, " Hodnota [1] <= 0"},
+    Refused_Equal_Case{"Hodn1LoneMinus", &TForm1::Edit_Hodn1, "-",  2, " Hodnota [1] není číslo"},
+    Refused_Equal_Case{"Hodn1Negative",  &TForm1::Edit_Hodn1, "-5", 2, " Hodnota [1] <= 0"},
+    Refused_Equal_Case{"Hodn2Negative",  &TForm1::Edit_Hodn2, "-5", 4, " Hodnota [2] <= 0"},
+    Refused_Equal_Case{"Hodn3Negative",  &TForm1::Edit_Hodn3, "-5", 6, " Hodnota [3] <= 0"}),
+    test_names::By_Name());
+// clang-format on
 
 // Only the refusal of the last START stays marked: a START that designs
 // takes the pink back.
@@ -194,63 +235,75 @@ TEST_F(Start_And_Save, StartThatDesignsTakesBackTheMarkOfARefusedValue) {
 
 // Values that read as numbers and pass the design, but put a solved or equal
 // element out of the range of a double (or into its subnormal digits).
-TEST_F(Start_And_Save, EqualValuesThatCarryElementsOutOfRangeAreRefused) {
-  struct Case {
-    QRadioButton* TForm1::*equal;
-    QRadioButton* TForm1::*unit;
-    const char* pasted;
-  };
-  // clang-format off
-  const Case cases[] = {
-      {&TForm1::RadioButton_C, &TForm1::RadioButton_kHz, "1e-300"},  // R ~ 1e305 MΩ overflows
-      {&TForm1::RadioButton_C, &TForm1::RadioButton_Hz,  "1e-310"},
-      {&TForm1::RadioButton_R, &TForm1::RadioButton_kHz, "1e-320"},
-      {&TForm1::RadioButton_R, &TForm1::RadioButton_kHz, "1e305"},   // C below the normal doubles
-  };
-  // clang-format on
-  for (const auto& c : cases) {
-    Form_Test::SetUp();
-    Click(form->RadioButton_Akt);
-    Click(form.get()->*c.equal);
-    Click(form.get()->*c.unit);
-    Paste(form->Edit_Hodn1, c.pasted);
-    Click(form->BitBtn_Kontrola);
-    ASSERT_TRUE(form->BitBtn_Start->isEnabled()) << c.pasted;
-    const std::vector<Colour> before = form->Picture().Pixels();
-    Click(form->BitBtn_Start);
-    EXPECT_EQ(Memo(), (std::vector<std::string>{"  ", " Hodnota [1] mimo rozsah"})) << c.pasted;
-    EXPECT_TRUE(Pink(form->Edit_Hodn1)) << c.pasted;
-    EXPECT_EQ(form->Edit_Hodn1->text().toStdString(), c.pasted);
-    EXPECT_EQ(form->Picture().Pixels(), before) << c.pasted;
-  }
+struct Out_Of_Range_Case {
+  const char* name;
+  QRadioButton* TForm1::*equal;
+  QRadioButton* TForm1::*unit;
+  const char* pasted;
+};
+
+void PrintTo(const Out_Of_Range_Case& c, std::ostream* os) { *os << c.name; }
+
+class Start_Out_Of_Range : public Start_And_Save, public ::testing::WithParamInterface<Out_Of_Range_Case> {};
+
+TEST_P(Start_Out_Of_Range, EqualValueThatCarriesElementsOutOfRangeIsRefused) {
+  const Out_Of_Range_Case& c = GetParam();
+  Click(form->RadioButton_Akt);
+  Click(form.get()->*c.equal);
+  Click(form.get()->*c.unit);
+  Paste(form->Edit_Hodn1, c.pasted);
+  Click(form->BitBtn_Kontrola);
+  ASSERT_TRUE(form->BitBtn_Start->isEnabled());
+  Expect_Start_Refuses(form->Edit_Hodn1, " Hodnota [1] mimo rozsah");
+  EXPECT_EQ(form->Edit_Hodn1->text().toStdString(), c.pasted);
 }
 
-TEST_F(Start_And_Save, RefusedStartKeepsTheNameOfWhatThePictureShows) {
-  struct Case {
-    bool designed_before;  // a START at the estimate drew a diagram first
-    const char* saved;
-  };
-  // The check leaves the tolerance scheme, an earlier START its diagram.
-  const Case cases[] = {{false, "tol_sch-0.bmp"}, {true, "zendr-0.bmp"}};
-  for (const auto& c : cases) {
-    Form_Test::SetUp();
-    for (const QString& name : Saved()) QFile::remove(name);
-    Click(form->RadioButton_Akt);
-    form->SpinEdit_Stupen->setValue(4);  // the second section's edit becomes usable
-    Type(form->Edit_Hodn2, "-5");
-    Click(form->BitBtn_Kontrola);  // estimate 3: one section, the -5 is not read
-    if (c.designed_before) {
-      Click(form->BitBtn_Start);
-      ASSERT_FALSE(form->Memo1->isVisible());
-    }
-    form->SpinEdit_Stupen->setValue(4);
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Values, Start_Out_Of_Range, ::testing::Values(
+    // R ~ 1e305 MΩ overflows.
+    Out_Of_Range_Case{"TinyEqualCInKHz", &TForm1::RadioButton_C, &TForm1::RadioButton_kHz, "1e-300"},
+    Out_Of_Range_Case{"TinyEqualCInHz",  &TForm1::RadioButton_C, &TForm1::RadioButton_Hz,  "1e-310"},
+    Out_Of_Range_Case{"TinyEqualR",      &TForm1::RadioButton_R, &TForm1::RadioButton_kHz, "1e-320"},
+    // C below the normal doubles.
+    Out_Of_Range_Case{"HugeEqualR",      &TForm1::RadioButton_R, &TForm1::RadioButton_kHz, "1e305"}),
+    test_names::By_Name());
+// clang-format on
+
+// A START refused after the check, or after a START that designed: the
+// check leaves the tolerance scheme, an earlier START its diagram.
+struct Refused_Save_Case {
+  const char* name;
+  bool designed_before;  // a START at the estimate drew a diagram first
+  const char* saved;
+};
+
+void PrintTo(const Refused_Save_Case& c, std::ostream* os) { *os << c.name; }
+
+class Start_Refused : public Start_And_Save, public ::testing::WithParamInterface<Refused_Save_Case> {};
+
+TEST_P(Start_Refused, KeepsTheNameOfWhatThePictureShows) {
+  const Refused_Save_Case& c = GetParam();
+  Click(form->RadioButton_Akt);
+  form->SpinEdit_Stupen->setValue(4);  // the second section's edit becomes usable
+  Type(form->Edit_Hodn2, "-5");
+  Click(form->BitBtn_Kontrola);  // estimate 3: one section, the -5 is not read
+  if (c.designed_before) {
     Click(form->BitBtn_Start);
-    ASSERT_EQ(Memo(), (std::vector<std::string>{"  ", " Hodnota [2] <= 0"})) << c.saved;
-    Click(form->BitBtn_Uloz_obr);
-    EXPECT_EQ(Saved(), QStringList{QString::fromUtf8(c.saved)});
-    EXPECT_EQ(Decoded(c.saved), To_QImage(form->Picture())) << c.saved;
+    ASSERT_FALSE(form->Memo1->isVisible());
   }
+  form->SpinEdit_Stupen->setValue(4);
+  Click(form->BitBtn_Start);
+  ASSERT_EQ(Memo(), (std::vector<std::string>{"  ", " Hodnota [2] <= 0"}));
+  Click(form->BitBtn_Uloz_obr);
+  EXPECT_EQ(Saved(), std::vector<std::string>{c.saved});
+  EXPECT_TRUE(Same_Picture(Picture_Name_In_This_Test("saved"), To_QImage(form->Picture()), "the picture surface",
+                           Decoded(c.saved)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Pictures, Start_Refused,
+                         ::testing::Values(Refused_Save_Case{"AfterTheCheck", false, "tol_sch-0.bmp"},
+                                           Refused_Save_Case{"AfterADesign", true, "zendr-0.bmp"}),
+                         test_names::By_Name());
 
 TEST_F(Start_And_Save, FileNamesFollowTheLastActionAndOneCounter) {
   Click(form->BitBtn_Uloz_obr);                   // tol_sch-0: the start scheme
@@ -265,13 +318,15 @@ TEST_F(Start_And_Save, FileNamesFollowTheLastActionAndOneCounter) {
   Click(form->BitBtn_Uloz_obr);                   // tol_sch-4
   Click(form->BitBtn_Start);
   Click(form->BitBtn_Uloz_obr);                   // zendr-5
-  EXPECT_EQ(Saved(), (QStringList{"tol_sch-0.bmp", "tol_sch-1.bmp", "tol_sch-3.bmp", "tol_sch-4.bmp",
-                                  "zendr-2.bmp", "zendr-5.bmp"}));
+  EXPECT_EQ(Saved(), (std::vector<std::string>{"tol_sch-0.bmp", "tol_sch-1.bmp", "tol_sch-3.bmp", "tol_sch-4.bmp",
+                                               "zendr-2.bmp", "zendr-5.bmp"}));
   EXPECT_EQ(form->State().Pic_Counter, 6);
   EXPECT_TRUE(reports.empty());
-  EXPECT_EQ(Decoded("tol_sch-0.bmp"), Decoded("tol_sch-1.bmp"));
+  EXPECT_TRUE(Same_Picture(Picture_Name_In_This_Test("tol_sch-1"), Decoded("tol_sch-0.bmp"), "tol_sch-0.bmp",
+                           Decoded("tol_sch-1.bmp")));
   // The save after the key holds the diagram, as the picture still showed it.
-  EXPECT_EQ(Decoded("tol_sch-3.bmp"), Decoded("zendr-2.bmp"));
+  EXPECT_TRUE(Same_Picture(Picture_Name_In_This_Test("tol_sch-3"), Decoded("zendr-2.bmp"), "zendr-2.bmp",
+                           Decoded("tol_sch-3.bmp")));
 }
 
 TEST_F(Start_And_Save, SavedBmpHoldsEveryPixelOfTheSurface) {
@@ -279,15 +334,17 @@ TEST_F(Start_And_Save, SavedBmpHoldsEveryPixelOfTheSurface) {
   Click(form->BitBtn_Uloz_obr);
   const QImage saved = Decoded("zendr-0.bmp");
   ASSERT_EQ(saved.size(), QSize(628, 178));
+  // The surface's $00BBGGRR colours as red, green, blue, apart from the
+  // window's own conversion.
   const Surface& picture = form->Picture();
-  int mismatches = 0;
+  QImage expected(628, 178, QImage::Format_RGB32);
   for (int y = 0; y < 178; ++y) {
     for (int x = 0; x < 628; ++x) {
       const Colour c = picture.Pixel(x, y);
-      mismatches += saved.pixel(x, y) != qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+      expected.setPixel(x, y, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
     }
   }
-  EXPECT_EQ(mismatches, 0);
+  EXPECT_TRUE(Same_Picture(Picture_Name_In_This_Test("saved"), expected, "the picture surface", saved));
 }
 
 TEST_F(Start_And_Save, ExistingFilesAreNeverReplaced) {
@@ -315,7 +372,7 @@ TEST_F(Start_And_Save, CounterWrapsAfter65535) {
   form->State().Pic_Counter = 65535;
   Click(form->BitBtn_Uloz_obr);
   Click(form->BitBtn_Uloz_obr);
-  EXPECT_EQ(Saved(), (QStringList{"tol_sch-0.bmp", "tol_sch-65535.bmp"}));
+  EXPECT_EQ(Saved(), (std::vector<std::string>{"tol_sch-0.bmp", "tol_sch-65535.bmp"}));
   EXPECT_EQ(form->State().Pic_Counter, 1);
 }
 
@@ -334,7 +391,7 @@ TEST_F(Start_And_Save, FailedSaveReportsOnceAndKeepsTheNumber) {
 
   ASSERT_TRUE(QDir::setCurrent(work.path()));
   Click(form->BitBtn_Uloz_obr);
-  EXPECT_EQ(Saved(), QStringList{"tol_sch-7.bmp"});
+  EXPECT_EQ(Saved(), std::vector<std::string>{"tol_sch-7.bmp"});
   EXPECT_EQ(reports.size(), 1u);
 }
 

@@ -6,9 +6,10 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include "font_faces.h"
 #include "form_fixture.h"
 #include "picture_area.h"
+#include "picture_comparison.h"
+#include "window_fonts.h"
 
 namespace {
 
@@ -103,11 +104,11 @@ TEST_F(Start_State, EveryLabelShowsItsWholeCaption) {
 }
 
 TEST_F(Start_State, FontsAndColoursOfTheForm) {
-  ASSERT_EQ(Face_Difference(Window_Face, form->Label_bmax->font()), "");
-  EXPECT_EQ(Face_Difference(Title_Face, form->Label_Typ->font()), "");
+  for (const Font_Role& role : {Default_Font_Role, Title_Font_Role, Index_Font_Role}) {
+    ASSERT_TRUE(Gets_Its_Face(*form, role));
+  }
   EXPECT_EQ(form->Label_Typ->font().pixelSize(), 13);
   EXPECT_TRUE(QFontInfo(form->Label_Typ->font()).bold());
-  EXPECT_EQ(Face_Difference(Index_Face, form->Label_2->font()), "");
   EXPECT_TRUE(QFontInfo(form->Label_2->font()).bold());
   // The default font is pinned so that a one-line label is 14 px high.
   EXPECT_EQ(form->Label_bmax->sizeHint().height(), 14);
@@ -119,7 +120,7 @@ TEST_F(Start_State, FontsAndColoursOfTheForm) {
 
 TEST_F(Start_State, ButtonsShowTheirColours) {
   // The pixel read lies left of the caption's ink in its own face.
-  ASSERT_EQ(Face_Difference(Title_Face, form->BitBtn_Uloz_obr->font()), "");
+  ASSERT_TRUE(Gets_Its_Face(*form, Button_Font_Role));
   struct Case {
     QPushButton* button;
     QRgb colour;
@@ -241,7 +242,7 @@ TEST_F(Start_State, PictureAreaShowsTheFirstToleranceScheme) {
   const QImage expected = To_QImage(form->Picture());
   const QImage shown = form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(shown.size(), QSize(628, 178));
-  EXPECT_EQ(shown, expected);
+  EXPECT_TRUE(Same_Picture(Picture_Name_In_This_Test("shown"), expected, "the picture surface", shown));
   // The low-pass scheme has yellow zones and black text on white.
   int yellow = 0, black = 0;
   for (Colour c : form->Picture().Pixels()) yellow += c == Colour_Yellow, black += c == Colour_Black;
