@@ -1,5 +1,5 @@
-// The window tests in a session of their own, without a display; with
-// --locale=NAME in that locale (tests/ui/support/test_session.h).
+// The window tests in a session of their own, without a display, in the
+// users' locale or the one --locale=NAME names (tests/ui/support/test_session.h).
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string pinned_locale = Suite_Locale;
+std::string pinned_locale = Users_Locale;
 
 // The Czech locale is made in the build folder at build time, so that no
 // root and no system-wide locale is needed.

@@ -10,9 +10,10 @@
 inline constexpr char Suite_Locale[] = "C.UTF-8";
 inline constexpr char Users_Locale[] = "cs_CZ.UTF-8";
 
-// Call first in main, before the QApplication exists. Takes an argument
-// --locale=NAME (Suite_Locale or Users_Locale) out of the arguments; without
-// it the session runs in Suite_Locale.
+// Call first in main, before the QApplication exists. The window's tests
+// run in the users' locale, as the window does on their desktops; an
+// argument --locale=NAME (Suite_Locale or Users_Locale), which this takes
+// out of the arguments, names another.
 void Pin_Test_Session(int& argc, char** argv);
 
 // Once the QApplication exists, which hands the environment's locale to the
