@@ -45,11 +45,12 @@ check_faces() {
   if jq -e '[.testsuites[].testsuite[].failures[]?] | length > 0' faces.json > /dev/null; then
     jq -r '.testsuites[].testsuite[] | .failures[]? as $f | "\(.classname).\(.name) failed:\n\($f.failure)"' \
       faces.json >&2
+    # Each failure holds the sentence of the face expected and the one found.
     local faces
-    faces=$(jq -r '[.testsuites[].testsuite[] | .name as $case | .failures[]?.failure
-      | (capture("Which is: \"(?<role>[^\n]*) should be (?<wanted>[^(\n]*) \\([^\n]*, from the package (?<package>[^)\n]*)\\), but it is (?<found>[^(\n]*) \\(")
-         | "\(.role) should be \(.wanted), from \(.package), but is \(.found)") // "Faces/Fonts.\($case) failed"]
-      | join("; ")' faces.json)
+    faces=$(jq -r '.testsuites[].testsuite[].failures[]?.failure' faces.json |
+      { grep -o "the [a-z' ]* should be [^(]*([^)]*), but it is [^(]*" || true; } | sed 's/ *$//' | paste -sd ';' |
+      sed 's/;/; /g')
+    [ -n "$faces" ] || faces="see the failures above"
     fail "the drag presses where the window's fonts put the word and f1, but the fonts are other faces: $faces"
   fi
   [ "$status" -eq 0 ] || fail "the check of the font faces passed all its cases but ended with status $status"
