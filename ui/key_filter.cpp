@@ -51,7 +51,6 @@ bool Refuse_Composed_Text(QObject* edit, QInputMethodQueryEvent& query) {
     }
   }
   query.setValue(Qt::ImEnabled, false);
-  query.accept();
   return true;
 }
 

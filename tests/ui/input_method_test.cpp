@@ -30,22 +30,24 @@ class Input_Method : public Form_Test {
 
 // The focused widget's answer to the query event that the input context
 // sends before any composed text (a direct call of the edit's query method
-// would not be what the platform sees).
-bool Takes_Composed_Text(QWidget* widget) {
+// would not be what the platform sees): "yes", "no", or "no answer".
+std::string Composed_Text_Answer(QWidget* widget) {
   widget->window()->activateWindow();
   EXPECT_TRUE(QTest::qWaitForWindowActive(widget->window()));
   widget->setFocus();
   EXPECT_TRUE(QGuiApplication::focusObject() == widget) << widget->objectName().toStdString() << " has no focus";
   QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImCursorPosition);
   QGuiApplication::sendEvent(QGuiApplication::focusObject(), &query);
-  return query.value(Qt::ImEnabled).toBool();
+  const QVariant answer = query.value(Qt::ImEnabled);
+  if (!answer.isValid()) return "no answer";
+  return answer.toBool() ? "yes" : "no";
 }
 
 TEST_F(Input_Method, NoEditTakesComposedText) {
   for (QLineEdit* edit : Edits()) {
     edit->setText("12");
     edit->setCursorPosition(1);
-    EXPECT_FALSE(Takes_Composed_Text(edit)) << edit->objectName().toStdString();
+    EXPECT_EQ(Composed_Text_Answer(edit), "no") << edit->objectName().toStdString();
     // The edit still answers what else the platform asks with it.
     QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImCursorPosition);
     QGuiApplication::sendEvent(edit, &query);
@@ -55,7 +57,7 @@ TEST_F(Input_Method, NoEditTakesComposedText) {
   // widget on this platform.
   QLineEdit ordinary(form.get());
   ordinary.show();
-  EXPECT_TRUE(Takes_Composed_Text(&ordinary));
+  EXPECT_EQ(Composed_Text_Answer(&ordinary), "yes");
 }
 
 TEST_F(Input_Method, ComposedTextSentAnywayLeavesTheEditAsItWas) {
