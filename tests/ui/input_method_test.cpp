@@ -36,7 +36,7 @@ std::string Composed_Text_Answer(QWidget* widget) {
   EXPECT_TRUE(QTest::qWaitForWindowActive(widget->window()));
   widget->setFocus();
   EXPECT_TRUE(QGuiApplication::focusObject() == widget) << widget->objectName().toStdString() << " has no focus";
-  QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImCursorPosition);
+  QInputMethodQueryEvent query(Qt::ImEnabled);
   QGuiApplication::sendEvent(QGuiApplication::focusObject(), &query);
   const QVariant answer = query.value(Qt::ImEnabled);
   if (!answer.isValid()) return "no answer";
@@ -48,7 +48,7 @@ TEST_F(Input_Method, NoEditTakesComposedText) {
     edit->setText("12");
     edit->setCursorPosition(1);
     EXPECT_EQ(Composed_Text_Answer(edit), "no") << edit->objectName().toStdString();
-    // The edit still answers what else the platform asks with it.
+    // The edit still answers what else the platform asks together with it.
     QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImCursorPosition);
     QGuiApplication::sendEvent(edit, &query);
     EXPECT_EQ(query.value(Qt::ImCursorPosition).toInt(), 1) << edit->objectName().toStdString();

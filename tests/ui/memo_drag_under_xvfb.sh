@@ -12,6 +12,8 @@
 set -euo pipefail
 # shellcheck source=xvfb_window.sh
 . "$(dirname "$0")/xvfb_window.sh"
+# shellcheck source=gtest_cases.sh
+. "$(dirname "$0")/gtest_cases.sh"
 program=$(realpath "$1")
 window_tests=$(realpath "$2")
 work=$(mktemp -d)
@@ -21,39 +23,23 @@ require xwd:x11-apps jq:jq
 
 # Runs the cases Faces/Fonts of the window tests, which name the face each
 # font of the window should get and the face it gets, and fails unless all
-# of them ran and passed. The verdict comes from gtest's JSON report; the
-# flags override whatever gtest variables the environment sets, and the
-# sharding variables, which no flag overrides, are removed.
+# of them ran and passed.
 check_faces() {
-  local filter='Faces/Fonts.*' status=0
-  env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX timeout 60 "$window_tests" \
-    --gtest_filter="$filter" --gtest_output=json:faces.json \
-    --gtest_color=no --gtest_brief=0 --gtest_shuffle=0 --gtest_repeat=1 --gtest_fail_fast=0 \
-    --gtest_also_run_disabled_tests=0 --gtest_list_tests=0 --gtest_break_on_failure=0 \
-    --gtest_throw_on_failure=0 --gtest_catch_exceptions=1 > faces.log 2>&1 || status=$?
-  [ "$status" -ne 124 ] || fail "the check of the font faces ($window_tests) did not end within 60 s"
-  if ! jq -e '.testsuites' faces.json > /dev/null 2>&1; then
+  run_gtest_cases faces.json 'Faces/Fonts.*' timeout 60 "$window_tests" > faces.log 2>&1
+  [ "$gtest_status" -ne 124 ] || fail "the check of the font faces ($window_tests) did not end within 60 s"
+  [ -n "$gtest_problem" ] || return 0
+  if ! jq -e '[.testsuites[].testsuite[].failures[]?] | length > 0' faces.json > /dev/null 2>&1; then
     cat faces.log >&2
-    fail "the check of the font faces ended with status $status and wrote no report"
+    fail "the check of the font faces did not pass: $gtest_problem"
   fi
-  local not_run
-  not_run=$(jq -r '[.testsuites[].testsuite[] | select(.status != "RUN" or .result != "COMPLETED")
-    | "\(.classname).\(.name) (\(.status), \(.result))"] | join(", ")' faces.json)
-  [ "$(jq '[.testsuites[].testsuite[]] | length' faces.json)" -gt 0 ] ||
-    fail "the check of the font faces ran no case: no case matches $filter"
-  [ -z "$not_run" ] || fail "the check of the font faces did not run all its cases: $not_run"
-  if jq -e '[.testsuites[].testsuite[].failures[]?] | length > 0' faces.json > /dev/null; then
-    jq -r '.testsuites[].testsuite[] | .failures[]? as $f | "\(.classname).\(.name) failed:\n\($f.failure)"' \
-      faces.json >&2
-    # Each failure holds the sentence of the face expected and the one found.
-    local faces
-    faces=$(jq -r '.testsuites[].testsuite[].failures[]?.failure' faces.json |
-      { grep -o "the [a-z' ]* should be [^(]*([^)]*), but it is [^(]*" || true; } | sed 's/ *$//' | paste -sd ';' |
-      sed 's/;/; /g')
-    [ -n "$faces" ] || faces="see the failures above"
-    fail "the drag presses where the window's fonts put the word and f1, but the fonts are other faces: $faces"
-  fi
-  [ "$status" -eq 0 ] || fail "the check of the font faces passed all its cases but ended with status $status"
+  gtest_failures faces.json >&2
+  # Each failure holds the sentence of the face expected and the one found.
+  local faces
+  faces=$(jq -r '.testsuites[].testsuite[].failures[]?.failure' faces.json |
+    { grep -o "the [a-z' ]* should be [^(]*([^)]*), but it is [^(]*" || true; } | sed 's/ *$//' | paste -sd ';' |
+    sed 's/;/; /g')
+  [ -n "$faces" ] || faces="see the failures above"
+  fail "the drag presses where the window's fonts put the word and f1, but the fonts are other faces: $faces"
 }
 check_faces
 start_x_server

@@ -17,20 +17,17 @@ disk=$(mktemp -d)
 report=$(mktemp)
 trap 'umount "$disk" 2>/dev/null; rmdir "$disk"; rm -f "$report"' EXIT
 mount -t tmpfs -o size=800k tmpfs "$disk" || exit 77
-# The verdict comes from gtest's XML report, and the flags override what a
-# maintainer's or a CI runner's GTEST_* variables would change of the run.
-status=0
-ZENDIR_FULL_DISK_DIR=$disk "$1" --gtest_filter="$case_name" --gtest_output="xml:$report" \
-  --gtest_color=no --gtest_brief=0 --gtest_shuffle=0 --gtest_repeat=1 --gtest_also_run_disabled_tests=0 ||
-  status=$?
-[ "$status" -eq 0 ] || exit "$status"
-# One <testcase> element a case, its attributes on its line.
-line=$(grep -F "<testcase name=\"${case_name#*.}\"" "$report" | grep -F "classname=\"${case_name%%.*}\"" || true)
-if [ -z "$line" ]; then
-  echo "FAIL: $case_name did not run: $1 has no such test" >&2
-  exit 1
-fi
-if ! grep -qF 'status="run"' <<<"$line" || ! grep -qF 'result="completed"' <<<"$line"; then
-  echo "FAIL: $case_name did not run to its end: $line" >&2
-  exit 1
-fi
+# shellcheck source=../gtest_cases.sh
+. "$(dirname "$0")/../gtest_cases.sh"
+ZENDIR_FULL_DISK_DIR=$disk run_gtest_cases "$report" "$case_name" "$1"
+case $gtest_problem in
+  "") ;;
+  "no case matches "*)
+    echo "FAIL: $case_name did not run: $1 has no such test" >&2
+    exit 1
+    ;;
+  *)
+    echo "FAIL: $case_name: $gtest_problem" >&2
+    exit 1
+    ;;
+esac

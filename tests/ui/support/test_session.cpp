@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include <QByteArray>
-#include <QDir>
 #include <QFileInfo>
 #include <QList>
 #include <QtGlobal>
