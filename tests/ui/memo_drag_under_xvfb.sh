@@ -28,7 +28,7 @@ check_faces() {
   run_gtest_cases faces.json 'Faces/Fonts.*' timeout 60 "$window_tests" > faces.log 2>&1
   [ "$gtest_status" -ne 124 ] || fail "the check of the font faces ($window_tests) did not end within 60 s"
   [ -n "$gtest_problem" ] || return 0
-  if ! jq -e '[.testsuites[].testsuite[].failures[]?] | length > 0' faces.json > /dev/null 2>&1; then
+  if [ -z "$gtest_failed" ]; then
     cat faces.log >&2
     fail "the check of the font faces did not pass: $gtest_problem"
   fi
