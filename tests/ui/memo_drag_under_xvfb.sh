@@ -10,6 +10,8 @@
 # The X server hands the program the test's events in the order they were
 # made, so the test waits for what the window shows, not for a time.
 set -euo pipefail
+# A relative cd would search CDPATH: print where it went, or go elsewhere.
+unset CDPATH
 # shellcheck source=xvfb_window.sh
 . "$(dirname "$0")/xvfb_window.sh"
 # shellcheck source=gtest_cases.sh
