@@ -37,13 +37,17 @@ check_faces() {
     cat faces.log >&2
     fail "the check of the font faces did not pass: $gtest_problem"
   fi
-  gtest_failures faces.json >&2
-  # Each failure holds the sentence of the face expected and the one found.
+  # Each failure holds the sentence of the face expected and the one found,
+  # which the message names; the failures are shown whole only where it
+  # finds none.
   local faces
   faces=$(jq -r '.testsuites[].testsuite[].failures[]?.failure' faces.json |
-    { grep -o "the [a-z' ]* should be [^(]*([^)]*), but it is [^(]*" || true; } | sed 's/ *$//' | paste -sd ';' |
+    { grep -o "the [a-z' ]* should be [^(]*([^)]*), but it is [^(]*([^)]*)" || true; } | paste -sd ';' |
     sed 's/;/; /g')
-  [ -n "$faces" ] || faces="see the failures above"
+  if [ -z "$faces" ]; then
+    gtest_failures faces.json >&2
+    faces="see the failures above"
+  fi
   fail "the drag presses where the window's fonts put the word and f1, but the fonts are other faces: $faces"
 }
 check_faces
