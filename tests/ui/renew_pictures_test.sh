@@ -60,13 +60,15 @@ diff -r "$work/original" "$work/pictures" || fail "the renewed set differs from 
 
 # Every DejaVu face hidden from the suite's own font configuration, which
 # the tool takes in place of any FONTCONFIG_FILE: the picture's font falls
-# back to another face.
+# back to another face. The glob starts at the root, which a relative one
+# does not in every fontconfig (2.15 takes it from the current folder); its
+# * matches / too.
 cat > "$work/fonts.conf" <<CONF
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
   <include>$(realpath "$(dirname "$0")/../fonts.conf")</include>
-  <selectfont><rejectfont><glob>*/DejaVu*</glob></rejectfont></selectfont>
+  <selectfont><rejectfont><glob>/*/DejaVu*</glob></rejectfont></selectfont>
 </fontconfig>
 CONF
 rm "$work/pictures/$changed"
