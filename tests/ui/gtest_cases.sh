@@ -7,8 +7,10 @@
 # The command is the program, with env or timeout before it where needed.
 # Sets $gtest_status to its exit status, and $gtest_problem to what went
 # wrong, or to nothing when every case of the filter ran to its end and
-# passed. A filter that matches no case is a problem: gtest calls that a
-# success.
+# passed. No report, an empty one, one that is not gtest's JSON and a filter
+# that matches no case are problems: gtest calls the last a success. When
+# every case ran and some failed, $gtest_failed names them (and the problem
+# says so); otherwise it is empty.
 # shellcheck shell=bash
 
 run_gtest_cases() {
@@ -16,17 +18,31 @@ run_gtest_cases() {
   shift 2
   gtest_status=0
   gtest_problem=""
+  gtest_failed=""
   if ! command -v jq > /dev/null; then
     gtest_problem="the report cannot be read without jq, from the package jq (scripts/install-deps installs it)"
     return
   fi
+  # A report left from an earlier run is no verdict of this one.
+  : > "$report"
   env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX "$@" \
     --gtest_filter="$filter" --gtest_output="json:$report" \
     --gtest_color=no --gtest_brief=0 --gtest_shuffle=0 --gtest_repeat=1 --gtest_fail_fast=0 \
     --gtest_also_run_disabled_tests=0 --gtest_list_tests=0 --gtest_break_on_failure=0 \
     --gtest_throw_on_failure=0 --gtest_catch_exceptions=1 || gtest_status=$?
-  if ! jq -e '.testsuites' "$report" > /dev/null 2>&1; then
+  if [ ! -s "$report" ]; then
     gtest_problem="it ended with status $gtest_status and wrote no report"
+    return
+  fi
+  # Every query below reads this structure. The verdict is the text that jq
+  # prints, not its status: jq 1.6 ends -e with 0 on an empty file, and
+  # input fails there in every version.
+  local shape
+  shape=$(jq -n 'input | (.testsuites | type) == "array"
+    and all(.testsuites[]; (.testsuite | type) == "array" and all(.testsuite[]; type == "object"))' \
+    "$report" 2> /dev/null) || true
+  if [ "$shape" != true ]; then
+    gtest_problem="it ended with status $gtest_status and its report $report is not gtest's JSON report"
     return
   fi
   if [ "$(jq '[.testsuites[].testsuite[]] | length' "$report")" -eq 0 ]; then
@@ -38,9 +54,12 @@ run_gtest_cases() {
     | "\(.classname).\(.name) (\(.status), \(.result))"] | join(", ")' "$report")
   if [ -n "$not_run" ]; then
     gtest_problem="not every case ran to its end: $not_run"
-  elif ! jq -e '[.testsuites[].testsuite[].failures[]?] | length == 0' "$report" > /dev/null; then
-    gtest_problem="$(jq -r '[.testsuites[].testsuite[] | select(.failures) | "\(.classname).\(.name)"]
-      | join(", ")' "$report") failed"
+    return
+  fi
+  gtest_failed=$(jq -r '[.testsuites[].testsuite[] | select(.failures) | "\(.classname).\(.name)"]
+    | join(", ")' "$report")
+  if [ -n "$gtest_failed" ]; then
+    gtest_problem="$gtest_failed failed"
   elif [ "$gtest_status" -ne 0 ]; then
     gtest_problem="every case passed, but it ended with status $gtest_status"
   fi

@@ -10,6 +10,8 @@
 # The X server hands the program the test's events in the order they were
 # made, so the test waits for what the window shows, not for a time.
 set -euo pipefail
+# A relative cd would search CDPATH: print where it went, or go elsewhere.
+unset CDPATH
 # shellcheck source=xvfb_window.sh
 . "$(dirname "$0")/xvfb_window.sh"
 # shellcheck source=gtest_cases.sh
@@ -23,22 +25,29 @@ require xwd:x11-apps jq:jq
 
 # Runs the cases Faces/Fonts of the window tests, which name the face each
 # font of the window should get and the face it gets, and fails unless all
-# of them ran and passed.
+# of them ran and passed. They run in the locale of the program under the
+# X server (LC_ALL of tests/session_environment.txt), not in the window
+# tests' Czech one: fontconfig matches faces by the language too, and a
+# locale that the program does not run in must not fail this test.
 check_faces() {
-  run_gtest_cases faces.json 'Faces/Fonts.*' timeout 60 "$window_tests" > faces.log 2>&1
+  run_gtest_cases faces.json 'Faces/Fonts.*' timeout 60 "$window_tests" --locale="$LC_ALL" > faces.log 2>&1
   [ "$gtest_status" -ne 124 ] || fail "the check of the font faces ($window_tests) did not end within 60 s"
   [ -n "$gtest_problem" ] || return 0
-  if ! jq -e '[.testsuites[].testsuite[].failures[]?] | length > 0' faces.json > /dev/null 2>&1; then
+  if [ -z "$gtest_failed" ]; then
     cat faces.log >&2
     fail "the check of the font faces did not pass: $gtest_problem"
   fi
-  gtest_failures faces.json >&2
-  # Each failure holds the sentence of the face expected and the one found.
+  # Each failure holds the sentence of the face expected and the one found,
+  # which the message names; the failures are shown whole only where it
+  # finds none.
   local faces
   faces=$(jq -r '.testsuites[].testsuite[].failures[]?.failure' faces.json |
-    { grep -o "the [a-z' ]* should be [^(]*([^)]*), but it is [^(]*" || true; } | sed 's/ *$//' | paste -sd ';' |
+    { grep -o "the [a-z' ]* should be [^(]*([^)]*), but it is [^(]*([^)]*)" || true; } | paste -sd ';' |
     sed 's/;/; /g')
-  [ -n "$faces" ] || faces="see the failures above"
+  if [ -z "$faces" ]; then
+    gtest_failures faces.json >&2
+    faces="see the failures above"
+  fi
   fail "the drag presses where the window's fonts put the word and f1, but the fonts are other faces: $faces"
 }
 check_faces

@@ -14,11 +14,12 @@ cp -r "$2" "$work/original"
 total=$(ls "$work/original" | wc -l)
 fail() { echo "FAIL: $*"; exit 1; }
 
-# Runs the tool on the copy; sets $out to what it printed, $err to what it
+# Runs the tool on the copy, with env's arguments given (variables to set
+# or, after -u, to remove); sets $out to what it printed, $err to what it
 # complained of, and $status to its exit status.
 renew() {
   status=0
-  out=$("$tool" "$work/pictures" 2> "$work/err") || status=$?
+  out=$(env "$@" "$tool" "$work/pictures" 2> "$work/err") || status=$?
   err=$(cat "$work/err")
 }
 
@@ -27,12 +28,16 @@ renew
 [ "$out" = "0 of $total reference pictures changed" ] || fail "an unchanged set was renewed: $out"
 diff -r "$work/original" "$work/pictures" >/dev/null || fail "an unchanged set was rewritten"
 
-# A user's own font configuration does not reach the tool.
-cat > "$work/user-fonts.conf" <<'CONF'
+# A user's own font configuration does not reach the tool: neither the
+# fonts.conf in their home, where fontconfig's own configuration reads it
+# from, nor one that they name in FONTCONFIG_FILE, which the tool replaces.
+# The user's rules turn antialiasing off and hinting on, which would move
+# every glyph.
+mkdir -p "$work/home/.config/fontconfig"
+cat > "$work/home/.config/fontconfig/fonts.conf" <<'CONF'
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
-  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
   <match target="font">
     <edit name="antialias" mode="assign"><bool>false</bool></edit>
     <edit name="autohint" mode="assign"><bool>true</bool></edit>
@@ -41,9 +46,20 @@ cat > "$work/user-fonts.conf" <<'CONF'
   </match>
 </fontconfig>
 CONF
-FONTCONFIG_FILE=$work/user-fonts.conf renew
-[ "$status" -eq 0 ] || fail "with a user's fonts.conf the tool ended with $status: $err"
-[ "$out" = "0 of $total reference pictures changed" ] || fail "a user's fonts.conf renewed: $out"
+renew -u XDG_CONFIG_HOME HOME="$work/home"
+[ "$status" -eq 0 ] || fail "with a user's ~/.config/fontconfig/fonts.conf the tool ended with $status: $err"
+[ "$out" = "0 of $total reference pictures changed" ] || fail "a user's ~/.config/fontconfig/fonts.conf renewed: $out"
+cat > "$work/user-fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <include>$work/home/.config/fontconfig/fonts.conf</include>
+</fontconfig>
+CONF
+renew FONTCONFIG_FILE="$work/user-fonts.conf"
+[ "$status" -eq 0 ] || fail "with a user's FONTCONFIG_FILE the tool ended with $status: $err"
+[ "$out" = "0 of $total reference pictures changed" ] || fail "a user's FONTCONFIG_FILE renewed: $out"
 
 missing=No_Solution.png changed=Scheme_At_Start.png
 rm "$work/pictures/$missing"
@@ -60,13 +76,15 @@ diff -r "$work/original" "$work/pictures" || fail "the renewed set differs from 
 
 # Every DejaVu face hidden from the suite's own font configuration, which
 # the tool takes in place of any FONTCONFIG_FILE: the picture's font falls
-# back to another face.
+# back to another face. The glob starts at the root, which a relative one
+# does not in every fontconfig (2.15 takes it from the current folder); its
+# * matches / too.
 cat > "$work/fonts.conf" <<CONF
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
   <include>$(realpath "$(dirname "$0")/../fonts.conf")</include>
-  <selectfont><rejectfont><glob>*/DejaVu*</glob></rejectfont></selectfont>
+  <selectfont><rejectfont><glob>/*/DejaVu*</glob></rejectfont></selectfont>
 </fontconfig>
 CONF
 rm "$work/pictures/$changed"

@@ -27,7 +27,9 @@
 # ZENDIR_TEST_FONTCONFIG_FILE), on the X server of its own.
 pin_session() {
   local entry tests
-  tests=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+  # Not by cd: a relative cd searches CDPATH, and the CDPATH of the tests'
+  # caller stays for the program they run.
+  tests=$(realpath "$(dirname "${BASH_SOURCE[0]}")/..")
   while read -r entry; do
     case $entry in
       '' | '#'*) ;;
