@@ -2,7 +2,6 @@
 // only the characters of a number get in, Enter reads the tolerance inputs.
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +20,8 @@
 
 namespace {
 
+using test_names::PrintTo;
+
 class Key_Filter : public Form_Test {
  protected:
   // START enabled and the memo shown: the state a key has to end.
@@ -38,8 +39,6 @@ struct Key_Case {
   char key;
   bool inserted;
 };
-
-void PrintTo(const Key_Case& c, std::ostream* os) { *os << c.name; }
 
 class Typed_Key : public Key_Filter, public ::testing::WithParamInterface<Key_Case> {};
 
@@ -67,8 +66,6 @@ struct Edit_Case {
   const char* name;
   QLineEdit* TForm1::*edit;
 };
-
-void PrintTo(const Edit_Case& c, std::ostream* os) { *os << c.name; }
 
 class Each_Edit : public Key_Filter, public ::testing::WithParamInterface<Edit_Case> {};
 
@@ -98,8 +95,6 @@ struct Letter_Case {
   const char* name;
   const char* letter;  // UTF-8
 };
-
-void PrintTo(const Letter_Case& c, std::ostream* os) { *os << c.name; }
 
 class Non_Ascii_Letter : public Key_Filter, public ::testing::WithParamInterface<Letter_Case> {};
 
@@ -134,8 +129,6 @@ struct Editing_Case {
   const char* typed_after;
   const char* expected;
 };
-
-void PrintTo(const Editing_Case& c, std::ostream* os) { *os << c.name; }
 
 class Editing_Keys : public Key_Filter, public ::testing::WithParamInterface<Editing_Case> {};
 
@@ -218,8 +211,6 @@ struct Keyless_Change {
   QLineEdit* TForm1::*edit;
 };
 
-void PrintTo(const Keyless_Change& c, std::ostream* os) { *os << c.name; }
-
 std::vector<Keyless_Change> Keyless_Changes() {
   const std::pair<const char*, std::function<void(QLineEdit*)>> hows[] = {
       {"ContextMenuPaste", [](QLineEdit* edit) { Paste_From_Menu(edit, QStringLiteral("7")); }},
@@ -253,8 +244,6 @@ struct Dropped_Text {
   const char* dropped;
   bool taken;
 };
-
-void PrintTo(const Dropped_Text& c, std::ostream* os) { *os << c.name; }
 
 class Dropped : public Key_Filter, public ::testing::WithParamInterface<Dropped_Text> {};
 
@@ -360,8 +349,6 @@ struct Enter_Case {
   const char* name;
   Qt::Key key;
 };
-
-void PrintTo(const Enter_Case& c, std::ostream* os) { *os << c.name; }
 
 class Enter_Without_Text : public Key_Filter, public ::testing::WithParamInterface<Enter_Case> {};
 
