@@ -17,6 +17,7 @@
 #include "picture_area.h"
 #include "picture_comparison.h"
 #include "test_names.h"
+#include "window_edits.h"
 
 namespace {
 
@@ -62,12 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, Typed_Key, ::testing::Values(
     test_names::By_Name());
 // clang-format on
 
-struct Edit_Case {
-  const char* name;
-  QLineEdit* TForm1::*edit;
-};
-
-class Each_Edit : public Key_Filter, public ::testing::WithParamInterface<Edit_Case> {};
+class Each_Edit : public Key_Filter, public ::testing::WithParamInterface<Window_Edit> {};
 
 TEST_P(Each_Edit, KeyWithdrawsTheCheck) {
   QLineEdit* edit = form.get()->*GetParam().edit;
@@ -79,17 +75,7 @@ TEST_P(Each_Edit, KeyWithdrawsTheCheck) {
   EXPECT_FALSE(form->Memo1->isVisible());
 }
 
-// The twelve edits of the window.
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Edits, Each_Edit, ::testing::Values(
-    Edit_Case{"bmax",  &TForm1::Edit_bmax},  Edit_Case{"bmin",  &TForm1::Edit_bmin},
-    Edit_Case{"f1",    &TForm1::Edit_f1},    Edit_Case{"f2",    &TForm1::Edit_f2},
-    Edit_Case{"f3",    &TForm1::Edit_f3},    Edit_Case{"f4",    &TForm1::Edit_f4},
-    Edit_Case{"Rzdr",  &TForm1::Edit_Rzdr},  Edit_Case{"Rzat",  &TForm1::Edit_Rzat},
-    Edit_Case{"Hodn1", &TForm1::Edit_Hodn1}, Edit_Case{"Hodn2", &TForm1::Edit_Hodn2},
-    Edit_Case{"Hodn3", &TForm1::Edit_Hodn3}, Edit_Case{"Zesil", &TForm1::Edit_Zesil}),
-    test_names::By_Name());
-// clang-format on
+INSTANTIATE_TEST_SUITE_P(Edits, Each_Edit, ::testing::ValuesIn(Window_Edits), test_names::By_Name());
 
 struct Letter_Case {
   const char* name;
@@ -299,7 +285,7 @@ TEST_F(Key_Filter, PastedTextIsReadByTheFullNumberSyntax) {
   EXPECT_EQ(form->Edit_f2->text().toStdString(), "+2.5e2");
 }
 
-class Enter_In_Edit : public Key_Filter, public ::testing::WithParamInterface<Edit_Case> {};
+class Enter_In_Edit : public Key_Filter, public ::testing::WithParamInterface<Window_Edit> {};
 
 TEST_P(Enter_In_Edit, ReadsTheSevenEditsAndKeepsTheirTexts) {
   Type(form->Edit_f1, "1,5");
@@ -323,10 +309,10 @@ TEST_P(Enter_In_Edit, ReadsTheSevenEditsAndKeepsTheirTexts) {
 // tolerance scheme.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Edits, Enter_In_Edit, ::testing::Values(
-    Edit_Case{"Zesil", &TForm1::Edit_Zesil},
-    Edit_Case{"Hodn1", &TForm1::Edit_Hodn1},
-    Edit_Case{"Rzat",  &TForm1::Edit_Rzat},
-    Edit_Case{"f2",    &TForm1::Edit_f2}),
+    Window_Edit{"Zesil", &TForm1::Edit_Zesil},
+    Window_Edit{"Hodn1", &TForm1::Edit_Hodn1},
+    Window_Edit{"Rzat",  &TForm1::Edit_Rzat},
+    Window_Edit{"f2",    &TForm1::Edit_f2}),
     test_names::By_Name());
 // clang-format on
 
