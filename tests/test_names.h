@@ -7,16 +7,41 @@
 
 #include <charconv>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 
 #include "state/design_state.h"
 
 namespace test_names {
 
-// The test name of a case that carries its own name.
+// A case that carries its own name is printed as that name, in a failure
+// message and in --gtest_list_tests ("GetParam() = ..."). gtest finds a
+// PrintTo only by argument-dependent lookup, in the namespace of the case
+// type, and otherwise prints the case's bytes: a file brings this one into
+// the namespace of its case types with `using test_names::PrintTo;`. Being
+// more constrained, it wins over gtest's own catch-all template.
+template <class Case>
+  requires requires(const Case& c, std::ostream& os) { os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
+
+namespace printing {
+// Hides every PrintTo of the enclosing namespaces, so that the concept
+// below sees only what gtest sees: a PrintTo found beside the case type.
+void PrintTo() = delete;
+
+template <class Case>
+concept Printed_By_Its_Own_PrintTo = requires(const Case& c, std::ostream* os) { PrintTo(c, os); };
+}  // namespace printing
+
+// The test name of a case that carries its own name. Such a case is printed
+// by a PrintTo of its own too, or by the one above, never as bytes.
 struct By_Name {
   template <class Case>
   std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+    static_assert(printing::Printed_By_Its_Own_PrintTo<Case>,
+                  "gtest would print this case as bytes: say using test_names::PrintTo; beside its type");
     return std::string(info.param.name);
   }
 };

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDropEvent>
-#include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QKeySequence>

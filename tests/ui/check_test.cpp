@@ -5,7 +5,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include <ostream>
 #include <string_view>
 #include <utility>
 
@@ -13,6 +12,8 @@
 #include "test_names.h"
 
 namespace {
+
+using test_names::PrintTo;
 
 using F = TForm1;
 using Typed = std::vector<std::pair<QLineEdit* TForm1::*, const char*>>;
@@ -117,8 +118,6 @@ struct Check_Case {
   std::vector<std::string> pink;
   Typed shown;
 };
-
-void PrintTo(const Check_Case& c, std::ostream* os) { *os << c.name; }
 
 class Check_Table : public Check, public ::testing::WithParamInterface<Check_Case> {
  protected:
@@ -296,8 +295,6 @@ struct Selector_Case {
   bool hodn2, hodn3;  // the equal-value edits of sections 2 and 3 enabled
 };
 
-void PrintTo(const Selector_Case& c, std::ostream* os) { *os << c.name; }
-
 class Check_Order_Selector : public Check, public ::testing::WithParamInterface<Selector_Case> {};
 
 TEST_P(Check_Order_Selector, ShowsAtMostTheLimitInRedOnlyForAnEstimateAboveIt) {
@@ -342,8 +339,6 @@ struct Layout_Case {
   bool active;
   bool red;
 };
-
-void PrintTo(const Layout_Case& c, std::ostream* os) { *os << c.name; }
 
 class Check_Failed_Figures : public Check, public ::testing::WithParamInterface<Layout_Case> {};
 

@@ -16,16 +16,17 @@
 
 #include "app_setup.h"
 #include "form_fixture.h"
+#include "test_names.h"
 
 namespace {
+
+using test_names::PrintTo;
 
 // The affirmative answer left (as most desktops have it) or right of the others.
 struct Desktop {
   const char* name;
   QDialogButtonBox::ButtonLayout order;
 };
-
-void PrintTo(const Desktop& d, std::ostream* os) { *os << d.name; }
 
 // Lays dialog buttons out as the chosen desktop does; everything else as the
 // program's pinned look.
@@ -214,6 +215,6 @@ TEST_P(Failed_Save_Box, EnterGivesTheAnswerThatHasTheFocus) {
 INSTANTIATE_TEST_SUITE_P(Desktops, Failed_Save_Box,
                          ::testing::Values(Desktop{"GoOnFirst", QDialogButtonBox::WinLayout},
                                            Desktop{"GoOnLast", QDialogButtonBox::GnomeLayout}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_names::By_Name());
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include "form_fixture.h"
+#include "window_edits.h"
 
 namespace {
 
@@ -17,12 +18,12 @@ class Input_Method : public Form_Test {
   // Each edit enabled and shown: some are disabled at start or lie beyond
   // the passive window, and a widget that can take no focus is asked nothing.
   std::vector<QLineEdit*> Edits() {
-    std::vector<QLineEdit*> edits = {form->Edit_bmax,  form->Edit_bmin,  form->Edit_f1,    form->Edit_f2,
-                                     form->Edit_f3,    form->Edit_f4,    form->Edit_Rzdr,  form->Edit_Rzat,
-                                     form->Edit_Hodn1, form->Edit_Hodn2, form->Edit_Hodn3, form->Edit_Zesil};
-    for (QLineEdit* edit : edits) {
+    std::vector<QLineEdit*> edits;
+    for (const Window_Edit& e : Window_Edits) {
+      QLineEdit* edit = form.get()->*e.edit;
       edit->setEnabled(true);
       edit->show();
+      edits.push_back(edit);
     }
     return edits;
   }

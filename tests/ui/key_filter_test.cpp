@@ -2,7 +2,6 @@
 // only the characters of a number get in, Enter reads the tolerance inputs.
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,8 +17,11 @@
 #include "picture_area.h"
 #include "picture_comparison.h"
 #include "test_names.h"
+#include "window_edits.h"
 
 namespace {
+
+using test_names::PrintTo;
 
 class Key_Filter : public Form_Test {
  protected:
@@ -38,8 +40,6 @@ struct Key_Case {
   char key;
   bool inserted;
 };
-
-void PrintTo(const Key_Case& c, std::ostream* os) { *os << c.name; }
 
 class Typed_Key : public Key_Filter, public ::testing::WithParamInterface<Key_Case> {};
 
@@ -63,14 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, Typed_Key, ::testing::Values(
     test_names::By_Name());
 // clang-format on
 
-struct Edit_Case {
-  const char* name;
-  QLineEdit* TForm1::*edit;
-};
-
-void PrintTo(const Edit_Case& c, std::ostream* os) { *os << c.name; }
-
-class Each_Edit : public Key_Filter, public ::testing::WithParamInterface<Edit_Case> {};
+class Each_Edit : public Key_Filter, public ::testing::WithParamInterface<Window_Edit> {};
 
 TEST_P(Each_Edit, KeyWithdrawsTheCheck) {
   QLineEdit* edit = form.get()->*GetParam().edit;
@@ -82,24 +75,12 @@ TEST_P(Each_Edit, KeyWithdrawsTheCheck) {
   EXPECT_FALSE(form->Memo1->isVisible());
 }
 
-// The twelve edits of the window.
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Edits, Each_Edit, ::testing::Values(
-    Edit_Case{"bmax",  &TForm1::Edit_bmax},  Edit_Case{"bmin",  &TForm1::Edit_bmin},
-    Edit_Case{"f1",    &TForm1::Edit_f1},    Edit_Case{"f2",    &TForm1::Edit_f2},
-    Edit_Case{"f3",    &TForm1::Edit_f3},    Edit_Case{"f4",    &TForm1::Edit_f4},
-    Edit_Case{"Rzdr",  &TForm1::Edit_Rzdr},  Edit_Case{"Rzat",  &TForm1::Edit_Rzat},
-    Edit_Case{"Hodn1", &TForm1::Edit_Hodn1}, Edit_Case{"Hodn2", &TForm1::Edit_Hodn2},
-    Edit_Case{"Hodn3", &TForm1::Edit_Hodn3}, Edit_Case{"Zesil", &TForm1::Edit_Zesil}),
-    test_names::By_Name());
-// clang-format on
+INSTANTIATE_TEST_SUITE_P(Edits, Each_Edit, ::testing::ValuesIn(Window_Edits), test_names::By_Name());
 
 struct Letter_Case {
   const char* name;
   const char* letter;  // UTF-8
 };
-
-void PrintTo(const Letter_Case& c, std::ostream* os) { *os << c.name; }
 
 class Non_Ascii_Letter : public Key_Filter, public ::testing::WithParamInterface<Letter_Case> {};
 
@@ -134,8 +115,6 @@ struct Editing_Case {
   const char* typed_after;
   const char* expected;
 };
-
-void PrintTo(const Editing_Case& c, std::ostream* os) { *os << c.name; }
 
 class Editing_Keys : public Key_Filter, public ::testing::WithParamInterface<Editing_Case> {};
 
@@ -218,8 +197,6 @@ struct Keyless_Change {
   QLineEdit* TForm1::*edit;
 };
 
-void PrintTo(const Keyless_Change& c, std::ostream* os) { *os << c.name; }
-
 std::vector<Keyless_Change> Keyless_Changes() {
   const std::pair<const char*, std::function<void(QLineEdit*)>> hows[] = {
       {"ContextMenuPaste", [](QLineEdit* edit) { Paste_From_Menu(edit, QStringLiteral("7")); }},
@@ -253,8 +230,6 @@ struct Dropped_Text {
   const char* dropped;
   bool taken;
 };
-
-void PrintTo(const Dropped_Text& c, std::ostream* os) { *os << c.name; }
 
 class Dropped : public Key_Filter, public ::testing::WithParamInterface<Dropped_Text> {};
 
@@ -310,7 +285,7 @@ TEST_F(Key_Filter, PastedTextIsReadByTheFullNumberSyntax) {
   EXPECT_EQ(form->Edit_f2->text().toStdString(), "+2.5e2");
 }
 
-class Enter_In_Edit : public Key_Filter, public ::testing::WithParamInterface<Edit_Case> {};
+class Enter_In_Edit : public Key_Filter, public ::testing::WithParamInterface<Window_Edit> {};
 
 TEST_P(Enter_In_Edit, ReadsTheSevenEditsAndKeepsTheirTexts) {
   Type(form->Edit_f1, "1,5");
@@ -334,10 +309,10 @@ TEST_P(Enter_In_Edit, ReadsTheSevenEditsAndKeepsTheirTexts) {
 // tolerance scheme.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Edits, Enter_In_Edit, ::testing::Values(
-    Edit_Case{"Zesil", &TForm1::Edit_Zesil},
-    Edit_Case{"Hodn1", &TForm1::Edit_Hodn1},
-    Edit_Case{"Rzat",  &TForm1::Edit_Rzat},
-    Edit_Case{"f2",    &TForm1::Edit_f2}),
+    Window_Edit{"Zesil", &TForm1::Edit_Zesil},
+    Window_Edit{"Hodn1", &TForm1::Edit_Hodn1},
+    Window_Edit{"Rzat",  &TForm1::Edit_Rzat},
+    Window_Edit{"f2",    &TForm1::Edit_f2}),
     test_names::By_Name());
 // clang-format on
 
@@ -360,8 +335,6 @@ struct Enter_Case {
   const char* name;
   Qt::Key key;
 };
-
-void PrintTo(const Enter_Case& c, std::ostream* os) { *os << c.name; }
 
 class Enter_Without_Text : public Key_Filter, public ::testing::WithParamInterface<Enter_Case> {};
 

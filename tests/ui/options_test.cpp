@@ -10,6 +10,8 @@
 
 namespace {
 
+using test_names::PrintTo;
+
 using Options = Form_Test;
 using F = TForm1;
 
@@ -102,8 +104,6 @@ struct Option_Case {
   QRadioButton* TForm1::*option;                // the switch under test
   Answers answers;
 };
-
-void PrintTo(const Option_Case& c, std::ostream* os) { *os << c.name; }
 
 class Option_Switch : public Form_Test, public ::testing::WithParamInterface<Option_Case> {
  protected:

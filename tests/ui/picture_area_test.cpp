@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <vector>
 
 #include <QApplication>
@@ -17,6 +16,8 @@
 #include "test_names.h"
 
 namespace {
+
+using test_names::PrintTo;
 
 // The surface as each paint of the picture area found it.
 class Paint_Recorder : public QObject {
@@ -63,8 +64,6 @@ struct Drawing_Handler {
   std::function<void(TForm1&)> before;
   std::function<void(TForm1&)> handler;
 };
-
-void PrintTo(const Drawing_Handler& c, std::ostream* os) { *os << c.name; }
 
 class Each_Drawing_Handler : public Picture_Area_Shows, public ::testing::WithParamInterface<Drawing_Handler> {};
 

@@ -9,6 +9,7 @@
 
 #include "app_setup.h"
 #include "font_faces.h"
+#include "test_session.h"
 
 namespace {
 
@@ -67,10 +68,13 @@ QImage Difference_Picture(const QImage& expected, const QImage& got) {
   return out;
 }
 
-// Where a failing comparison leaves what it got, and the differences.
-QDir Failed_Pictures() { return QDir(QStringLiteral(ZENDIR_FAILED_PICTURES)); }
+QDir Failed_Pictures() { return Failed_Pictures_Of(Pinned_Locale()); }
 
 }  // namespace
+
+QDir Failed_Pictures_Of(const std::string& locale) {
+  return QDir(QStringLiteral(ZENDIR_FAILED_PICTURES "/") + QString::fromStdString(locale));
+}
 
 void Remove_Kept(const std::string& name) {
   for (const char* ending : {".got.png", ".diff.png"}) {

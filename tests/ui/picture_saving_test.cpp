@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
-#include <ostream>
 #include <string>
 
 #include <QDir>
@@ -21,6 +20,8 @@
 #include "test_names.h"
 
 namespace {
+
+using test_names::PrintTo;
 
 // Takes at most `chunk` bytes a call; once `fail_after` bytes are written,
 // every call fails with `error` (or, for error 0, takes nothing).
@@ -77,8 +78,6 @@ struct Failed_Write {
   Failing_Writer writer;
   const char* cause;
 };
-
-void PrintTo(const Failed_Write& c, std::ostream* os) { *os << c.name; }
 
 class Failed_Writes : public Picture_Saving, public ::testing::WithParamInterface<Failed_Write> {};
 

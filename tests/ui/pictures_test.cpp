@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <QFont>
 #include <QImage>
 
@@ -16,8 +14,8 @@
 #include "picture_comparison.h"
 #include "test_names.h"
 
-void PrintTo(const Picture_Case& c, std::ostream* os) { *os << c.name; }
-void PrintTo(const Restart_Case& c, std::ostream* os) { *os << c.name; }
+// The cases of picture_cases.h are printed by their names.
+using test_names::PrintTo;
 
 namespace {
 

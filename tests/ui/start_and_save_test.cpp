@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,8 @@
 #include "test_names.h"
 
 namespace {
+
+using test_names::PrintTo;
 
 class Start_And_Save : public Form_Test {
  protected:
@@ -161,8 +162,6 @@ struct Gain_Case {
   bool pink;
 };
 
-void PrintTo(const Gain_Case& c, std::ostream* os) { *os << c.name; }
-
 class Start_Gain : public Start_And_Save, public ::testing::WithParamInterface<Gain_Case> {};
 
 TEST_P(Start_Gain, OutsideItsRangeIsClampedAndMarked) {
@@ -192,8 +191,6 @@ struct Refused_Equal_Case {
   int order;
   const char* message;
 };
-
-void PrintTo(const Refused_Equal_Case& c, std::ostream* os) { *os << c.name; }
 
 class Start_Refused_Equal : public Start_And_Save, public ::testing::WithParamInterface<Refused_Equal_Case> {};
 
@@ -242,8 +239,6 @@ struct Out_Of_Range_Case {
   const char* pasted;
 };
 
-void PrintTo(const Out_Of_Range_Case& c, std::ostream* os) { *os << c.name; }
-
 class Start_Out_Of_Range : public Start_And_Save, public ::testing::WithParamInterface<Out_Of_Range_Case> {};
 
 TEST_P(Start_Out_Of_Range, EqualValueThatCarriesElementsOutOfRangeIsRefused) {
@@ -276,8 +271,6 @@ struct Refused_Save_Case {
   bool designed_before;  // a START at the estimate drew a diagram first
   const char* saved;
 };
-
-void PrintTo(const Refused_Save_Case& c, std::ostream* os) { *os << c.name; }
 
 class Start_Refused : public Start_And_Save, public ::testing::WithParamInterface<Refused_Save_Case> {};
 

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include <QFont>
@@ -15,6 +14,7 @@
 
 #include "app_setup.h"
 #include "font_faces.h"
+#include "test_names.h"
 #include "tform1.h"
 
 struct Font_Role {
@@ -36,7 +36,8 @@ inline constexpr Font_Role Font_Roles[] = {Default_Font_Role, Picture_Font_Role,
                                            Index_Font_Role};
 // clang-format on
 
-inline void PrintTo(const Font_Role& role, std::ostream* os) { *os << role.name; }
+// A role is printed by its name.
+using test_names::PrintTo;
 
 // Success when the window's font of the role gets its face; otherwise the
 // role and the sentence that names the face expected, its package, and the

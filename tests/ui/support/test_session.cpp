@@ -62,6 +62,8 @@ void Pin_Test_Session(int& argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+const std::string& Pinned_Locale() { return pinned_locale; }
+
 std::string Locale_Problem() {
   const char* answered = std::setlocale(LC_ALL, nullptr);
   const std::lconv* numbers = std::localeconv();

@@ -16,6 +16,9 @@ inline constexpr char Users_Locale[] = "cs_CZ.UTF-8";
 // out of the arguments, names another.
 void Pin_Test_Session(int& argc, char** argv);
 
+// The locale the tests run in, once Pin_Test_Session has chosen it.
+const std::string& Pinned_Locale();
+
 // Once the QApplication exists, which hands the environment's locale to the
 // C library: empty when the C library runs in the pinned locale, otherwise a
 // sentence that names the locale, what the C library answered, and where
