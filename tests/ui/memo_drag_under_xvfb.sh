@@ -27,8 +27,8 @@ require xwd:x11-apps jq:jq
 # font of the window should get and the face it gets, and fails unless all
 # of them ran and passed. They run in the locale of the program under the
 # X server (LC_ALL of tests/session_environment.txt), not in the window
-# tests' Czech one: fontconfig matches faces by the language too, and a
-# locale that the program does not run in must not fail this test.
+# tests' Czech one: the drag depends on the faces that the program gets, and
+# a locale that it does not run in must not fail this test.
 check_faces() {
   run_gtest_cases faces.json 'Faces/Fonts.*' timeout 60 "$window_tests" --locale="$LC_ALL" > faces.log 2>&1
   [ "$gtest_status" -ne 124 ] || fail "the check of the font faces ($window_tests) did not end within 60 s"
