@@ -34,30 +34,40 @@ run_gtest_cases() {
     gtest_problem="it ended with status $gtest_status and wrote no report"
     return
   fi
-  # Every query below reads this structure. The verdict is the text that jq
-  # prints, not its status: jq 1.6 ends -e with 0 on an empty file, and
-  # input fails there in every version.
-  local shape
-  shape=$(jq -n 'input | (.testsuites | type) == "array"
-    and all(.testsuites[]; (.testsuite | type) == "array" and all(.testsuite[]; type == "object"))' \
-    "$report" 2> /dev/null) || true
-  if [ "$shape" != true ]; then
-    gtest_problem="it ended with status $gtest_status and its report $report is not gtest's JSON report"
-    return
-  fi
-  if [ "$(jq '[.testsuites[].testsuite[]] | length' "$report")" -eq 0 ]; then
-    gtest_problem="no case matches $filter"
-    return
-  fi
-  local not_run
-  not_run=$(jq -r '[.testsuites[].testsuite[] | select(.status != "RUN" or .result != "COMPLETED")
-    | "\(.classname).\(.name) (\(.status), \(.result))"] | join(", ")' "$report")
-  if [ -n "$not_run" ]; then
-    gtest_problem="not every case ran to its end: $not_run"
-    return
-  fi
-  gtest_failed=$(jq -r '[.testsuites[].testsuite[] | select(.failures) | "\(.classname).\(.name)"]
-    | join(", ")' "$report")
+  # One reading of the report, by one jq (each start of jq takes tens of
+  # milliseconds): its shape first, which everything after it reads, then
+  # the cases. The verdict is the text that jq prints, not its status: jq
+  # 1.6 ends -e with 0 on an empty file, and input fails there in every
+  # version.
+  local verdict
+  verdict=$(jq -r -n 'input
+    | if (.testsuites | type) != "array"
+        or any(.testsuites[]; (.testsuite | type) != "array")
+      then "shape"
+      else [.testsuites[].testsuite[]] as $cases
+        | ([$cases[] | select(.status != "RUN" or .result != "COMPLETED")
+            | "\(.classname).\(.name) (\(.status), \(.result))"] | join(", ")) as $not_run
+        | if ($cases | length) == 0 then "none"
+          elif $not_run != "" then "not run\t\($not_run)"
+          else "ran\t\([$cases[] | select(.failures) | "\(.classname).\(.name)"] | join(", "))"
+          end
+      end' "$report" 2> /dev/null) || true
+  case $verdict in
+    none)
+      gtest_problem="no case matches $filter"
+      return
+      ;;
+    "not run"$'\t'*)
+      gtest_problem="not every case ran to its end: ${verdict#*$'\t'}"
+      return
+      ;;
+    ran$'\t'*) gtest_failed=${verdict#*$'\t'} ;;
+    *)
+      # Its shape, or a report that jq cannot read at all: jq printed nothing.
+      gtest_problem="it ended with status $gtest_status and its report $report is not gtest's JSON report"
+      return
+      ;;
+  esac
   if [ -n "$gtest_failed" ]; then
     gtest_problem="$gtest_failed failed"
   elif [ "$gtest_status" -ne 0 ]; then

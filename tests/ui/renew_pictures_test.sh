@@ -32,7 +32,7 @@ diff -r "$work/original" "$work/pictures" >/dev/null || fail "an unchanged set w
 # fonts.conf in their home, where fontconfig's own configuration reads it
 # from, nor one that they name in FONTCONFIG_FILE, which the tool replaces.
 # The user's rules turn antialiasing off and hinting on, which would move
-# every glyph.
+# every glyph. One run has both: either one that reached the tool fails it.
 mkdir -p "$work/home/.config/fontconfig"
 cat > "$work/home/.config/fontconfig/fonts.conf" <<'CONF'
 <?xml version="1.0"?>
@@ -46,9 +46,6 @@ cat > "$work/home/.config/fontconfig/fonts.conf" <<'CONF'
   </match>
 </fontconfig>
 CONF
-renew -u XDG_CONFIG_HOME HOME="$work/home"
-[ "$status" -eq 0 ] || fail "with a user's ~/.config/fontconfig/fonts.conf the tool ended with $status: $err"
-[ "$out" = "0 of $total reference pictures changed" ] || fail "a user's ~/.config/fontconfig/fonts.conf renewed: $out"
 cat > "$work/user-fonts.conf" <<CONF
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
@@ -57,9 +54,10 @@ cat > "$work/user-fonts.conf" <<CONF
   <include>$work/home/.config/fontconfig/fonts.conf</include>
 </fontconfig>
 CONF
-renew FONTCONFIG_FILE="$work/user-fonts.conf"
-[ "$status" -eq 0 ] || fail "with a user's FONTCONFIG_FILE the tool ended with $status: $err"
-[ "$out" = "0 of $total reference pictures changed" ] || fail "a user's FONTCONFIG_FILE renewed: $out"
+renew -u XDG_CONFIG_HOME HOME="$work/home" FONTCONFIG_FILE="$work/user-fonts.conf"
+[ "$status" -eq 0 ] || fail "with a user's font configuration the tool ended with $status: $err"
+[ "$out" = "0 of $total reference pictures changed" ] ||
+  fail "a user's font configuration (~/.config/fontconfig/fonts.conf, or FONTCONFIG_FILE) renewed: $out"
 
 missing=No_Solution.png changed=Scheme_At_Start.png
 rm "$work/pictures/$missing"
