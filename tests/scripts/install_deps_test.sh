@@ -20,23 +20,23 @@ cp "$script" "$work/repo/scripts/install-deps"
 printf 'present\n\nmissing-one\nmissing-two\n' > "$work/repo/scripts/packages.txt"
 printf 'present\n' > "$work/decoy/scripts/packages.txt"
 cat > "$work/bin/dpkg-query" <<'STUB'
-#!/usr/bin/env bash
+#!/bin/bash
 [ "${!#}" = present ] && printf 'install ok installed'
 exit 0
 STUB
 # The caller's user id is read from a file, which no environment reset drops.
 cat > "$work/bin/id" <<STUB
-#!/usr/bin/env bash
-[ "\$*" = -u ] && exec cat "$work/uid"
+#!/bin/bash
+[ "\$*" = -u ] && { echo "\$(< "$work/uid")"; exit; }
 exec /usr/bin/id "\$@"
 STUB
 # Root has no sudo (as on a fresh Debian machine); for a user it runs the
 # command as root in an environment reset as Debian's sudo resets it: a few
 # variables are kept, PATH is its secure_path (with the stand-ins first).
 cat > "$work/bin/sudo" <<STUB
-#!/usr/bin/env bash
+#!/bin/bash
 echo "sudo \$*" >> "$work/sudo-calls"
-if [ "\$(cat "$work/uid")" -eq 0 ]; then
+if [ "\$(< "$work/uid")" -eq 0 ]; then
   echo "sudo: command not found" >&2
   exit 127
 fi
@@ -47,9 +47,9 @@ STUB
 # One line a call: whether it runs as root, the DEBIAN_FRONTEND it sees,
 # then its arguments, each quoted for the shell.
 cat > "$work/bin/apt-get" <<STUB
-#!/usr/bin/env bash
+#!/bin/bash
 root=no
-[ -n "\${STANDIN_SUDO:-}" ] || [ "\$(cat "$work/uid")" -eq 0 ] && root=yes
+[ -n "\${STANDIN_SUDO:-}" ] || [ "\$(< "$work/uid")" -eq 0 ] && root=yes
 {
   printf '%s %q' "\$root" "\${DEBIAN_FRONTEND-none}"
   printf ' %q' "\$@"
@@ -109,7 +109,7 @@ check() {
     printf '  %s\n' "${calls[@]}" >&2
     exit 1
   }
-  if [ "$(cat "$work/uid")" -eq 0 ] && [ ${#sudo_calls[@]} -gt 0 ]; then
+  if [ "$(< "$work/uid")" -eq 0 ] && [ ${#sudo_calls[@]} -gt 0 ]; then
     complain "as root it called ${sudo_calls[0]}, and root may have no sudo"
   fi
   [ "$status" -eq 0 ] || complain "it failed with status $status"
